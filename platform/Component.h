@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class GameObject;
+
+// Base of every behaviour attached to a scene object. The engine calls the
+// life-cycle hooks; game code overrides the ones it needs.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    // Copies carry the designer values of the subclass, never the owner or run state.
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The app gained or lost the focus (the phone's pause and resume).
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+
+    GameObject& gameObject() const;
+    bool hasOwner() const { return owner_ != nullptr; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    // Starts a timed sequence owned by this component. It runs at once up to
+    // its first wait; it ends when this object is hidden or destroyed.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // A weak reference to this component as its concrete type.
+    template <class T>
+    Ref<T> ref() {
+        return Ref<T>(std::weak_ptr<T>(std::static_pointer_cast<T>(shared_from_this())));
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    using CloneFn = std::shared_ptr<Component> (*)(const Component&);
+
+    GameObject* owner_ = nullptr;  // the owner outlives its components
+    CloneFn clone_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    int updateSlot_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/MainThread.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+namespace platform {
+
+class PreferenceStore;
+class RandomSource;
+class LinkOpener;
+
+// Our small engine: owns the scene, runs the life-cycle calls, timed sequences
+// and tweens, and holds the platform services. One per process (tests make one
+// per test); game code reaches it through the static helpers.
+class Engine {
+public:
+    explicit Engine(Services services = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& get();
+    static bool exists();
+
+    // One frame: posted callbacks, first runs, per-frame calls, sequences,
+    // tweens, then the destroys and a pending scene change.
+    void frame(float dt);
+
+    void registerScene(const std::string& name, Scene::Builder builder);
+    // Takes effect at the end of the frame, as a phone engine does.
+    void loadScene(const std::string& name);
+    // Builds a scene at once (start-up and tests).
+    void loadSceneNow(const std::string& name);
+    // Builds a scene from a function without registering it.
+    void buildScene(const std::string& name, const Scene::Builder& builder);
+    Scene& scene() { return scene_; }
+    bool building() const { return building_; }
+
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& root : scene_.roots())
+            if (T* t = root->getInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    FrameClock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return tweens_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    PreferenceStore& prefs() { return *services_.prefs; }
+    RandomSource& random() { return *services_.random; }
+    LinkOpener& links() { return *services_.links; }
+    const std::string& version() const { return services_.version; }
+    void replacePrefs(std::unique_ptr<PreferenceStore> prefs);
+    void replaceRandom(std::unique_ptr<RandomSource> random);
+
+    // Quitting: the loop reads the flag and stops.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // The platform's focus notifications.
+    void setFocus(bool focus);
+
+    // Runs fn, logging instead of propagating what it throws.
+    static void guard(const char* what, const std::function<void()>& fn);
+
+    // Life-cycle plumbing used by GameObject and Component.
+    void activated(GameObject& obj);
+    void deactivated(GameObject& obj);
+    void componentEnabled(Component& c);
+    void componentDisabled(Component& c);
+    void markDestroy(GameObject& obj);
+    void markDestroy(Component& c);
+    std::size_t pendingDestroys() const { return destroyObjects_.size() + destroyComponents_.size(); }
+
+private:
+    void awakeAndEnable(Component& c);
+    void disable(Component& c);
+    void runStarts();
+    void runUpdates();
+    void runDestroys();
+    void destroyTree(GameObject& obj);
+    void compactUpdates();
+    void clearScene();
+    template <class F>
+    void forEachComponent(GameObject& obj, F&& f);
+
+    Services services_;
+    Scene scene_;
+    FrameClock clock_;
+    Scheduler scheduler_;
+    TweenManager tweens_;
+    MainThreadQueue mainThread_;
+    std::map<std::string, Scene::Builder> sceneBuilders_;
+    std::string pendingScene_;
+    std::vector<Component*> updates_;  // enabled components, by slot
+    bool updatesDirty_ = false;
+    std::vector<Component*> starts_;
+    std::vector<std::shared_ptr<GameObject>> destroyObjects_;
+    std::vector<std::shared_ptr<Component>> destroyComponents_;
+    bool quitRequested_ = false;
+    bool building_ = false;
+};
+
+}  // namespace platform

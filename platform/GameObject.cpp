@@ -1,0 +1,204 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+GameObject::GameObject(Private, std::string name) : name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::create(std::string name, GameObject* parent) {
+    auto obj = std::make_shared<GameObject>(Private{}, std::move(name));
+    GameObject& out = *obj;
+    Engine& engine = Engine::get();
+    if (parent) {
+        obj->parent_ = parent;
+        obj->live_ = parent->live_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        obj->live_ = !engine.building();
+        engine.scene().addRoot(std::move(obj));
+    }
+    return out;
+}
+
+std::shared_ptr<GameObject> GameObject::copyTree(const GameObject& src) {
+    auto obj = std::make_shared<GameObject>(Private{}, src.name_);
+    obj->tag_ = src.tag_;
+    obj->activeSelf_ = src.activeSelf_;
+    obj->localPos_ = src.localPos_;
+    obj->localScale_ = src.localScale_;
+    obj->size_ = src.size_;
+    for (const auto& c : src.components_) {
+        if (c->destroyed_) continue;
+        std::shared_ptr<Component> copy = c->clone_ ? c->clone_(*c) : nullptr;
+        if (!copy) {
+            Log::error("a component of ", src.name_, " cannot be copied");
+            continue;
+        }
+        copy->owner_ = obj.get();
+        copy->clone_ = c->clone_;
+        obj->components_.push_back(std::move(copy));
+    }
+    for (const auto& ch : src.children_) {
+        if (ch->destroyPending_ || ch->destroyed_) continue;
+        auto childCopy = copyTree(*ch);
+        childCopy->parent_ = obj.get();
+        obj->children_.push_back(std::move(childCopy));
+    }
+    return obj;
+}
+
+GameObject& GameObject::instantiate(const GameObject& src, GameObject* parent) {
+    auto obj = copyTree(src);
+    GameObject& out = *obj;
+    Engine& engine = Engine::get();
+    bool live;
+    if (parent) {
+        obj->parent_ = parent;
+        live = parent->live_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        live = !engine.building();
+        engine.scene().addRoot(std::move(obj));
+    }
+    if (live) {
+        out.setLiveRecursive(true);
+        if (out.activeInHierarchy()) engine.activated(out);
+    }
+    return out;
+}
+
+void GameObject::destroy(GameObject& obj) { Engine::get().markDestroy(obj); }
+
+void GameObject::setLiveRecursive(bool live) {
+    live_ = live;
+    for (auto& ch : children_) ch->setLiveRecursive(live);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on || destroyed_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = on;
+    bool now = activeInHierarchy();
+    if (!live_ || was == now) return;
+    if (now)
+        Engine::get().activated(*this);
+    else
+        Engine::get().deactivated(*this);
+}
+
+void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_ || destroyed_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            Log::error("cannot make ", name_, " a child of its own descendant");
+            return;
+        }
+    Vec3 world = position();
+    Vec3 worldScale = lossyScale();
+    bool was = live_ && activeInHierarchy();
+    std::shared_ptr<GameObject> self = shared_from_this();
+    Engine& engine = Engine::get();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+    } else {
+        engine.scene().takeRoot(*this);
+    }
+    parent_ = newParent;
+    bool nowLive;
+    if (newParent) {
+        newParent->children_.push_back(self);
+        nowLive = newParent->live_;
+    } else {
+        engine.scene().addRoot(self);
+        nowLive = live_;
+    }
+    if (worldPositionStays) {
+        setPosition(world);
+        Vec3 ps = newParent ? newParent->lossyScale() : Vec3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    setLiveRecursive(nowLive);
+    bool now = live_ && activeInHierarchy();
+    if (was && !now) engine.deactivated(*this);
+    if (!was && now) engine.activated(*this);
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+    for (const auto& ch : children_)
+        if (ch->name_ == name && !ch->destroyed_) return ch.get();
+    return nullptr;
+}
+
+void GameObject::detachChildren() {
+    while (!children_.empty()) {
+        auto child = children_.front();
+        child->setParent(nullptr, true);
+    }
+}
+
+std::size_t GameObject::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& s = parent_->children_;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::setAsLastSibling() {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    auto it = std::find_if(s.begin(), s.end(), [&](const auto& p) { return p.get() == this; });
+    if (it == s.end()) return;
+    auto self = *it;
+    s.erase(it);
+    s.push_back(std::move(self));
+}
+
+Vec3 GameObject::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const GameObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    return s;
+}
+
+Vec3 GameObject::position() const {
+    if (!parent_) return localPos_;
+    Vec3 pp = parent_->position();
+    Vec3 ps = parent_->lossyScale();
+    return {pp.x + localPos_.x * ps.x, pp.y + localPos_.y * ps.y, pp.z + localPos_.z * ps.z};
+}
+
+void GameObject::setPosition(Vec3 world) {
+    if (!parent_) {
+        localPos_ = world;
+        return;
+    }
+    Vec3 pp = parent_->position();
+    Vec3 ps = parent_->lossyScale();
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    localPos_ = {div(world.x - pp.x, ps.x), div(world.y - pp.y, ps.y), div(world.z - pp.z, ps.z)};
+}
+
+void GameObject::attachComponent(std::shared_ptr<Component> c, Component::CloneFn clone) {
+    c->owner_ = this;
+    c->clone_ = clone;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    if (live_ && activeInHierarchy()) Engine::get().activated(*this), (void)ref;
+}
+
+void GameObject::removeComponent(Component& c) { Engine::get().markDestroy(c); }
+
+}  // namespace platform

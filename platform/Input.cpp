@@ -1,0 +1,21 @@
+#include "platform/Input.h"
+
+#include <array>
+
+namespace platform::Input {
+namespace {
+constexpr std::size_t kKeys = 1;
+std::array<bool, kKeys> held{};
+std::array<bool, kKeys> down{};
+std::size_t index(KeyCode k) { return static_cast<std::size_t>(k); }
+}  // namespace
+
+bool GetKey(KeyCode key) { return held[index(key)]; }
+bool GetKeyDown(KeyCode key) { return down[index(key)]; }
+void setKey(KeyCode key, bool on) {
+    if (on && !held[index(key)]) down[index(key)] = true;
+    held[index(key)] = on;
+}
+void endFrame() { down.fill(false); }
+
+}  // namespace platform::Input

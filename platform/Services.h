@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace platform {
+
+// What the engine is started with: the desktop program installs the real
+// services, tests install fakes. Anything left empty gets a harmless default.
+struct Services {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<LinkOpener> links;
+    std::string version = "1.0";
+};
+
+}  // namespace platform

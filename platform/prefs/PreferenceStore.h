@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The persistent key-value store of the player's numbers. A key holds an int
+// or a string; reading a key of the other type gives the default.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual bool hasKey(const std::string& key) const = 0;
+};
+
+// Static access for game code, in the engine's style.
+namespace PlayerPrefs {
+int GetInt(const std::string& key, int defaultValue = 0);
+std::string GetString(const std::string& key, const std::string& defaultValue = "");
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, const std::string& value);
+bool HasKey(const std::string& key);
+}  // namespace PlayerPrefs
+
+}  // namespace platform
