@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -18,6 +19,8 @@ Engine::Engine(Services services) : services_(std::move(services)) {
     if (!services_.prefs) services_.prefs = std::make_unique<MemoryPreferenceStore>();
     if (!services_.random) services_.random = std::make_unique<StdRandom>();
     if (!services_.links) services_.links = std::make_unique<LoggingLinkOpener>();
+    if (!services_.audio) services_.audio = std::make_unique<SilentAudioDevice>();
+    Input::reset();
     updates_.reserve(512);
     starts_.reserve(512);
     destroyObjects_.reserve(128);

@@ -61,6 +61,7 @@ public:
     PreferenceStore& prefs() { return *services_.prefs; }
     RandomSource& random() { return *services_.random; }
     LinkOpener& links() { return *services_.links; }
+    AudioDevice& audio() { return *services_.audio; }
     const std::string& version() const { return services_.version; }
     void replacePrefs(std::unique_ptr<PreferenceStore> prefs);
     void replaceRandom(std::unique_ptr<RandomSource> random);

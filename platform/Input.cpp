@@ -17,5 +17,9 @@ void setKey(KeyCode key, bool on) {
     held[index(key)] = on;
 }
 void endFrame() { down.fill(false); }
+void reset() {
+    held.fill(false);
+    down.fill(false);
+}
 
 }  // namespace platform::Input

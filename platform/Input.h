@@ -11,6 +11,7 @@ bool GetKeyDown(KeyCode key);
 void setKey(KeyCode key, bool held);
 // Called by the loop after each frame, so GetKeyDown reports a press once.
 void endFrame();
+void reset();
 }  // namespace Input
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Random.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ struct Services {
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<LinkOpener> links;
+    std::unique_ptr<AudioDevice> audio;
     std::string version = "1.0";
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// Picture ids the scenes put on images; the art generator draws each one at start-up.
+namespace cardova::sprites {
+
+// A card face: rank by its name ("TWO" .. "ACE"), suit by its name ("Spades", "Hearts", "Clubs", "Diamond").
+inline std::string cardFace(const std::string& rank, const std::string& suit) { return "card:" + rank + ":" + suit; }
+inline const std::string cardBack = "card:back";
+// A result badge with its caption, e.g. "badge:WIN".
+inline std::string badge(const std::string& caption) { return "badge:" + caption; }
+// A button background in a colour style: "green", "red", "blue", "gold", "grey".
+inline std::string button(const std::string& style) { return "button:" + style; }
+inline const std::string felt = "felt";
+inline const std::string panel = "panel";        // a dark rounded panel (popups, HUD strip)
+inline const std::string hudStrip = "hud:strip";
+inline const std::string coinToken = "token:coin";
+inline const std::string xpToken = "token:xp";
+inline const std::string barBack = "bar:back";
+inline const std::string barFill = "bar:fill";
+inline const std::string white = "white";        // a plain rectangle, tinted by the image colour
+
+}  // namespace cardova::sprites

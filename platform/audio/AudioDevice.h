@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using VoiceId = std::uint64_t;
+
+// Plays named clips. The desktop device mixes through SDL_mixer; without an
+// audio device (or in tests) the silent one keeps a record of what was played.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual VoiceId play(const std::string& clip, float volume, float pitch, bool loop) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual bool isPlaying(VoiceId voice) const = 0;
+    virtual void setVolume(VoiceId voice, float volume) = 0;
+};
+
+class SilentAudioDevice final : public AudioDevice {
+public:
+    struct Played {
+        std::string clip;
+        bool loop;
+    };
+    VoiceId play(const std::string& clip, float volume, float pitch, bool loop) override;
+    void stop(VoiceId voice) override;
+    bool isPlaying(VoiceId voice) const override;
+    void setVolume(VoiceId, float) override {}
+    const std::vector<Played>& played() const { return played_; }
+
+private:
+    std::vector<Played> played_;
+    std::vector<VoiceId> looping_;
+    VoiceId next_ = 1;
+};
+
+}  // namespace platform
