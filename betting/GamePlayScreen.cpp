@@ -1,0 +1,210 @@
+#include "betting/GamePlayScreen.h"
+
+#include "effects/CollectionEffectMaker.h"
+#include "effects/PlayScaleAnimationOnCollection.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "player/UserStatsManager.h"
+#include "rewards/DailyOffers.h"
+#include "screens/HomeScreen.h"
+#include "screens/PlayerProfile.h"
+#include "screens/SubScreenPopup.h"
+#include "services/SoundManager.h"
+#include "table/GamePlayHUD.h"
+
+namespace cardova {
+
+namespace {
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kRightIn = 345.0f, kRightOut = 645.0f;
+constexpr float kBet2XIn = -345.0f, kBet2XOut = -645.0f;
+constexpr float kSurrenderIn = -300.0f, kSurrenderOut = -700.0f;
+}  // namespace
+
+void GamePlayScreen::Start() {
+    betIndex = 0;
+    currentBet = BetAmount[0];
+    showBet();
+}
+
+int GamePlayScreen::tableCoins() const {
+    if (auto* hud = gamePlayHud.get()) return hud->coins;
+    platform::Log::error("Zarvik table has no HUD panel; its balance reads as 0");
+    return 0;
+}
+
+void GamePlayScreen::showBet() {
+    if (auto* label = currentBetAmount.get()) setNumber(*label, currentBet);
+}
+
+void GamePlayScreen::openInsufficientCoinsOffer() {
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) {
+        offers->onAdClick(true);
+    } else {
+        platform::Log::error("Zarvik coins are short but there is no daily offer to open");
+    }
+}
+
+void GamePlayScreen::setCurrentBet(int bet, bool plus) {
+    if (bet >= 0 && bet < static_cast<int>(BetAmount.size())) {
+        betIndex = bet;
+        const int step = BetAmount[static_cast<std::size_t>(bet)];
+        if (plus) {
+            const long long candidate = static_cast<long long>(currentBet) + step;
+            const int coins = tableCoins();
+            currentBet = coins < candidate ? coins : static_cast<int>(candidate);
+        } else {
+            currentBet = step;
+        }
+    } else {
+        betIndex = 0;
+        currentBet = BetAmount[0];
+    }
+    showBet();
+}
+
+void GamePlayScreen::onPlusBetClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    if (betIndex <= 5) {
+        ++betIndex;
+        setCurrentBet(betIndex, true);
+    }
+}
+
+void GamePlayScreen::onMinusClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    if (betIndex < 0) {
+        betIndex = 0;
+        return;
+    }
+    setCurrentBet(betIndex, false);
+    if (betIndex != 0) --betIndex;
+}
+
+void GamePlayScreen::onDoubleBetClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    if (static_cast<long long>(tableCoins()) < 2LL * currentBet) {
+        openInsufficientCoinsOffer();
+        return;
+    }
+    currentBet *= 2;
+    showBet();
+}
+
+bool GamePlayScreen::onDealClick() {
+    UserStatsManager* table = gamePlayHud.get();
+    if (!table) {
+        platform::Log::error("Zarvik deal refused: the table has no HUD panel");
+        return false;
+    }
+    if (table->coins < currentBet) {
+        openInsufficientCoinsOffer();
+        return false;
+    }
+    if (auto* home = homeHud.get()) {
+        home->coins -= currentBet;
+        home->showCoins(home->coins);
+    }
+    const int start = table->coins;
+    StartCoroutine(PlayScaleAnimationOnCollection(start, start - currentBet));
+    return true;
+}
+
+void GamePlayScreen::onResult(float scoreMultiplayer) {
+    const int payout = static_cast<int>(static_cast<float>(currentBet) * scoreMultiplayer);
+    if (auto* home = homeHud.get()) {
+        home->coins += payout;
+        home->showCoins(home->coins);
+    }
+    bool split = false;
+    if (auto* table = gameplayHUDRef.get()) split = table->issplitClicked;
+    if (scoreMultiplayer > (split ? 2.5f : 1.0f)) {
+        if (auto* xp = xpAnimMaker.get()) xp->PlayCollectionEffect();
+    }
+    if (auto* table = gameplayHUDRef.get()) {
+        if (auto* coinsEffect = table->effectMaker.get()) coinsEffect->PlayCollectionEffect();
+    }
+    const int start = tableCoins();
+    StartCoroutine(PlayScaleAnimationOnCollection(start, start + payout));
+}
+
+void GamePlayScreen::onSurrenderClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    onResult(0.5f);
+}
+
+void GamePlayScreen::onDoubleDownClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    if (!gamePlayHud) {
+        platform::Log::error("Zarvik double down refused: the table has no HUD panel");
+        return;
+    }
+    const int coins = tableCoins();
+    if (coins < currentBet) {
+        openInsufficientCoinsOffer();
+        return;
+    }
+    StartCoroutine(PlayScaleAnimationOnCollection(coins, coins - currentBet));
+    currentBet *= 2;
+    showBet();
+    isDoubleDownClicked = true;
+    if (auto* button = doubleDownButton.get()) button->SetActive(false);
+    if (auto* table = gameplayHUDRef.get()) {
+        table->onDoubleDownClick();
+    } else {
+        platform::Log::error("Zarvik double down has no table to deal its card");
+    }
+}
+
+void GamePlayScreen::onPlayerHUDClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    if (auto* profile = playerProfileRef.get()) profile->gameObject().SetActive(true);
+}
+
+void GamePlayScreen::onBackButtonClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    gameObject().SetActive(false);
+    if (auto* home = homeScreen.get()) home->SetActive(true);
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (HomeScreen* home = hub ? hub->homeScreen.get() : nullptr) home->resetButtonsTween();
+    GamePlayHUD* table = gameplayHUDRef.get();
+    if (table) table->onBackButtonClick();
+    if (auto* deal = dealButtontween.get()) {
+        deal->SetActive(true);
+        platform::tween::moveAnchoredX(*deal, kRightIn, kSlideSeconds);
+    }
+    if (table) table->markONAllButtonsOnGameOver();
+}
+
+void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, kSlideSeconds);
+}
+
+void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? kRightIn : kRightOut); }
+void GamePlayScreen::tweenHitButton(bool forward) { slide(hitButtontween, forward ? kRightIn : kRightOut); }
+void GamePlayScreen::tweenStandButton(bool forward) { slide(standButtontween, forward ? kRightIn : kRightOut); }
+void GamePlayScreen::tweenBet2XButton(bool forward) { slide(bet2XButtontween, forward ? kBet2XIn : kBet2XOut); }
+void GamePlayScreen::tweenSurrenderButton(bool forward) {
+    slide(surrenderButtontween, forward ? kSurrenderIn : kSurrenderOut);
+}
+
+platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int final) {
+    CountUpSteps steps;
+    UserStatsManager* table = gamePlayHud.get();
+    if (table) steps.label = table->playerCoins;
+    steps.fallingSound = true;
+    const unsigned generation = ++countUps_;
+    // A newer stake or payout takes the label over: an older count-up that
+    // ended later would otherwise put back a balance from before the newer change.
+    steps.superseded = [this, generation] { return generation != countUps_; };
+    steps.atEnd = [panel = gamePlayHud](int last) {
+        if (auto* p = panel.get()) {
+            p->coins = last;
+            p->showCoins(last);
+        }
+    };
+    return cardova::PlayScaleAnimationOnCollection(start, final, std::move(steps));
+}
+
+}  // namespace cardova

@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace cardova {
+
+class UserStatsManager;
+class GamePlayHUD;
+class PlayerProfile;
+class CollectionEffectMaker;
+
+// The money side of the table: the bet ladder, admission of a deal against the
+// table panel's coins, the stakes and payouts (each a count-up whose first step
+// commits the change), and the table's five sliding buttons.
+//
+// The scene puts it on the "GamePlayScreen" root and sets every Ref below.
+// Buttons: PlusBetButton -> onPlusBetClick, MinusBetButton -> onMinusClick,
+// Bet2XButton -> onDoubleBetClick, DoubleDownButton -> onDoubleDownClick,
+// BackButton -> onBackButtonClick, the table HUD panel -> onPlayerHUDClick.
+class GamePlayScreen : public platform::Component {
+public:
+    platform::Ref<UserStatsManager> homeHud;
+    platform::Ref<UserStatsManager> gamePlayHud;
+    platform::Ref<platform::GameObject> homeScreen;
+    platform::Ref<GamePlayHUD> gameplayHUDRef;
+    platform::Ref<PlayerProfile> playerProfileRef;
+    platform::Ref<platform::Text> currentBetAmount;
+    int currentBet = 0;
+    platform::Ref<CollectionEffectMaker> xpAnimMaker;
+    platform::Ref<platform::GameObject> dealButtontween;
+    platform::Ref<platform::GameObject> standButtontween;
+    platform::Ref<platform::GameObject> hitButtontween;
+    platform::Ref<platform::GameObject> bet2XButtontween;
+    platform::Ref<platform::GameObject> surrenderButtontween;
+    platform::Ref<platform::GameObject> doubleDownButton;
+    bool isDoubleDownClicked = false;
+    int betIndex = 0;
+    std::array<int, 7> BetAmount{20, 30, 50, 50, 100, 250, 500};
+
+    void Start() override;
+
+    // Buttons.
+    void onPlusBetClick();
+    void onMinusClick();
+    void onDoubleBetClick();
+    void onDoubleDownClick();
+    void onPlayerHUDClick();
+    void onBackButtonClick();
+
+    // Called by the table.
+    bool onDealClick();
+    void onResult(float scoreMultiplayer);
+    void onSurrenderClick();
+    void tweenDealButton(bool forward);
+    void tweenHitButton(bool forward);
+    void tweenStandButton(bool forward);
+    void tweenBet2XButton(bool forward);
+    void tweenSurrenderButton(bool forward);
+
+    void setCurrentBet(int bet, bool plus);
+    platform::Routine PlayScaleAnimationOnCollection(int start, int final);
+
+private:
+    int tableCoins() const;
+    void showBet();
+    void openInsufficientCoinsOffer();
+    void slide(const platform::Ref<platform::GameObject>& button, float x);
+
+    unsigned countUps_ = 0;  // count-ups started, to know the latest
+};
+
+}  // namespace cardova

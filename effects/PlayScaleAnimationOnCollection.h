@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+namespace cardova {
+
+// What one owner's count-up differs in: the label counted, an optional wait
+// and step before counting, the sounds, and what it does at the end.
+struct CountUpSteps {
+    platform::Ref<platform::Text> label;
+    float extraWait = 0.0f;
+    std::function<void()> afterWait;  // optional
+    // true: "CoinSound" rising, "CoinDecreaseSound" otherwise; false: always "CoinSound".
+    bool fallingSound = true;
+    std::function<void(int final)> atEnd;  // optional
+    // Optional: true once a newer count-up has taken over the same label; this
+    // one then stops where it is (its change is committed already).
+    std::function<bool()> superseded;
+};
+
+// Seconds a count-up takes: |change / 10| in integers, clamped to [0.5, 1].
+float countUpDuration(int start, int final);
+
+// The count-up timed sequence. Its first step (run as soon as it is started)
+// commits final - start through the coin event, so the saved balance holds
+// the change before the starter carries on; the label animation is display only.
+// The owner starts it on itself: StartCoroutine(PlayScaleAnimationOnCollection(s, f, steps)).
+platform::Routine PlayScaleAnimationOnCollection(int start, int final, CountUpSteps steps);
+
+}  // namespace cardova

@@ -1,0 +1,104 @@
+#include "player/UserStatsManager.h"
+
+#include <charconv>
+
+#include "effects/ProgressBarNewScript.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "player/GameGlobal.h"
+#include "screens/SubScreenPopup.h"
+
+namespace cardova {
+
+namespace PP = platform::PlayerPrefs;
+
+namespace {
+// Coins at or below this are refilled at start.
+constexpr int kRefillAtOrBelow = 19;
+}
+
+void setNumber(platform::Text& label, long long value) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    label.text.assign(buf, res.ptr);
+}
+
+void UserStatsManager::showCoins(int value) {
+    if (auto* l = playerCoins.get()) setNumber(*l, value);
+}
+
+void UserStatsManager::showLevel(int value) {
+    if (auto* l = playerLevel.get()) setNumber(*l, value);
+}
+
+ProgressBarNewScript* UserStatsManager::progressBar() const {
+    auto* img = playerXPProgress.get();
+    return img ? img->gameObject().get<ProgressBarNewScript>() : nullptr;
+}
+
+void UserStatsManager::Start() {
+    // Name.
+    if (PP::HasKey(GameGlobal::PLAYERNAME)) {
+        player_Name = PP::GetString(GameGlobal::PLAYERNAME);
+    } else {
+        player_Name = "Guest_User";
+        PP::SetString(GameGlobal::PLAYERNAME, player_Name);
+    }
+    if (auto* l = playerName.get()) l->text = player_Name;
+
+    // Coins, with the refill of a balance that can no longer cover a bet.
+    const bool hadCoins = PP::HasKey(GameGlobal::PLAYERCOIN);
+    if (hadCoins) {
+        coins = PP::GetInt(GameGlobal::PLAYERCOIN);
+        showCoins(coins);
+    }
+    if (!hadCoins || coins <= kRefillAtOrBelow) {
+        coins = GameGlobal::userCoinsINIT;
+        PP::SetInt(GameGlobal::PLAYERCOIN, coins);
+        showCoins(coins);
+    }
+
+    // Level.
+    if (PP::HasKey(GameGlobal::PLAYERLEVEL)) {
+        level = PP::GetInt(GameGlobal::PLAYERLEVEL);
+        if (level < 1) {
+            platform::Log::error("Zarvik stored level ", level, " is not a level; playing at level 1");
+            level = 1;
+            PP::SetInt(GameGlobal::PLAYERLEVEL, level);
+        }
+    } else {
+        level = 1;
+        PP::SetInt(GameGlobal::PLAYERLEVEL, level);
+    }
+    GameGlobal::playerLevel = level;
+    showLevel(level);
+
+    // Experience, with the level-up of a stored experience that already meets the requirement.
+    auto* bar = playerXPProgress.get();
+    if (!PP::HasKey(GameGlobal::PLAYERXP)) {
+        GameGlobal::playerCurrentXPValue = 0;
+        PP::SetInt(GameGlobal::PLAYERXP, 0);
+        if (bar) bar->setFillAmount(0.0f);
+        return;
+    }
+    GameGlobal::playerCurrentXPValue = PP::GetInt(GameGlobal::PLAYERXP);
+    const float ratio = static_cast<float>(GameGlobal::playerCurrentXPValue) /
+                        static_cast<float>(GameGlobal::requiredXP(GameGlobal::playerLevel));
+    if (bar) bar->setFillAmount(ratio);
+    if (ratio < 1.0f) return;
+
+    GameGlobal::playerLevel += 1;
+    level = GameGlobal::playerLevel;
+    PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
+    showLevel(GameGlobal::playerLevel);
+    if (SubScreenPopup* hub = SubScreenPopup::Instance().get()) {
+        if (auto* home = hub->homeHUD.get()) home->showLevel(GameGlobal::playerLevel);
+        if (auto* table = hub->gamePlayHUD.get()) table->showLevel(GameGlobal::playerLevel);
+    }
+    GameGlobal::playerCurrentXPValue = 0;
+    PP::SetInt(GameGlobal::PLAYERXP, 0);
+    if (bar) bar->setFillAmount(0.0f);
+}
+
+}  // namespace cardova

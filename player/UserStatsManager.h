@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace cardova {
+
+class ProgressBarNewScript;
+
+// A HUD panel: name, level, coins and the experience bar. There are two, one
+// on the home screen and one at the table. When a panel first runs it loads
+// (and on a fresh install creates) the name, coin, level and experience keys.
+class UserStatsManager : public platform::Component {
+public:
+    platform::Ref<platform::Text> playerName;
+    platform::Ref<platform::Text> playerLevel;
+    platform::Ref<platform::Text> playerCoins;
+    std::string player_Name;
+    int level = 0;
+    int coins = 0;
+    int currentBet = 0;
+    // The bar's object also carries its ProgressBarNewScript.
+    platform::Ref<platform::Image> playerXPProgress;
+
+    void Start() override;
+
+    // Shows a number on the coin label (no allocation for short numbers).
+    void showCoins(int value);
+    void showLevel(int value);
+    // The animator beside playerXPProgress, or nullptr.
+    ProgressBarNewScript* progressBar() const;
+};
+
+// Writes value as plain decimal digits into label without a heap allocation.
+void setNumber(platform::Text& label, long long value);
+
+}  // namespace cardova

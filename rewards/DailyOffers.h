@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace cardova {
+
+// The daily offer. For now: onAdClick shows the offer's object with the form
+// asked for (true: the insufficient-coins form, false: the free gift) and
+// remembers how it was opened.
+class DailyOffers : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> tweenParent;
+    platform::Ref<platform::GameObject> insufficientCoinsForm;
+    platform::Ref<platform::GameObject> freeGiftForm;
+
+    void onAdClick(bool isInsufficient);
+
+    int openCount() const { return opens_; }
+    bool lastOpenedInsufficient() const { return lastInsufficient_; }
+
+private:
+    int opens_ = 0;
+    bool lastInsufficient_ = false;
+};
+
+}  // namespace cardova

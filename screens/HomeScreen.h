@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace cardova {
+
+class UserStatsManager;
+
+// The home screen. For now: the mission badge, the play button that slides the
+// menu away and shows the table, and the slide back when the table is left.
+class HomeScreen : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> gamePlayScreen;
+    platform::Ref<platform::GameObject> settingScreen;
+    platform::Ref<platform::GameObject> helpAndRulesScreen;
+    platform::Ref<UserStatsManager> gameHUD;
+    platform::Ref<platform::GameObject> playerProfileScreen;
+    platform::Ref<platform::GameObject> missionScreen;
+    platform::Ref<platform::GameObject> missionAlert;
+    platform::Ref<platform::GameObject> profile, mission, social;
+    platform::Ref<platform::GameObject> settings, helpRules, leaderboard, Ad;
+
+    void onPlayButtonClick();
+    void onPlayerstatsClick();
+    void resetButtonsTween();
+
+    platform::Routine LoadGamePLay();
+    platform::Routine resetTween();
+
+private:
+    void slideColumns(float leftX, float rightX);
+};
+
+}  // namespace cardova

@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace cardova {
+
+class PlayerProfile;
+class MissionsScreen;
+class UserStatsManager;
+class HomeScreen;
+class LevelUpScript;
+class DailyOffers;
+class SocialScript;
+class InGamePopup;
+class NetworkManager;
+class ExitScript;
+class ShopScript;
+class PopupScript;
+
+// The screen hub: every screen and both HUD panels, reached through
+// SubScreenPopup::Instance(). While enabled it handles the coin and experience
+// events: each change is stored at once and shown on every panel.
+// The scene sets the references; screens still to come may stay empty.
+class SubScreenPopup : public platform::Component {
+public:
+    static platform::Ref<SubScreenPopup> _instance;
+
+    platform::Ref<PlayerProfile> playerProfile;
+    platform::Ref<MissionsScreen> missionScreen;
+    platform::Ref<UserStatsManager> homeHUD;
+    platform::Ref<UserStatsManager> gamePlayHUD;
+    platform::Ref<HomeScreen> homeScreen;
+    platform::Ref<LevelUpScript> levelupScreen;
+    platform::Ref<DailyOffers> dailyOffers;
+    platform::Ref<SocialScript> socialScript;
+    platform::Ref<InGamePopup> inGamepopup;
+    platform::Ref<NetworkManager> networkManager;
+    platform::Ref<ExitScript> exitScript;
+    platform::Ref<ShopScript> shopScript;
+    platform::Ref<PopupScript> popupScriptRef;
+
+    // The live hub, found in the running scene when the cache is empty; empty when there is none.
+    static platform::Ref<SubScreenPopup> Instance();
+
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void updateUserCoin(int data);
+    void updateUserXP(int data);
+    platform::Routine updateProgressBar();
+
+    int storedCoins() const { return coins; }
+    int storedXP() const { return xp; }
+    float fillBefore() const { return currentFillAmount; }
+    float fillAfter() const { return nextFillAmount; }
+
+private:
+    void subscribe();
+    void unsubscribe();
+
+    int coins = 0;
+    int xp = 0;
+    float currentFillAmount = 0.0f;
+    float nextFillAmount = 0.0f;
+};
+
+}  // namespace cardova

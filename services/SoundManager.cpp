@@ -1,0 +1,63 @@
+#include "services/SoundManager.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace cardova {
+
+platform::Ref<SoundManager> SoundManager::instance;
+
+void SoundManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::GameObject::destroy(gameObject());
+        return;
+    }
+    instance = ref<SoundManager>();
+    gameObject().markDontDestroyOnLoad();
+    for (Sound& s : sounds) {
+        auto& source = gameObject().add<platform::AudioSource>();
+        source.clip = s.clip;
+        source.volume = s.volume;
+        source.pitch = s.pitch;
+        source.loop = s.loop;
+        s.source = source.ref<platform::AudioSource>();
+    }
+}
+
+void SoundManager::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+Sound* SoundManager::find(const std::string& name) {
+    for (Sound& s : sounds)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void SoundManager::Play(const std::string& name) {
+    Sound* s = find(name);
+    if (!s) return;
+    if (auto* src = s->source.get()) src->Play();
+}
+
+void SoundManager::Stop(const std::string& name) {
+    Sound* s = find(name);
+    if (!s) return;
+    if (auto* src = s->source.get()) src->Stop();
+}
+
+SoundManager* SoundManager::live() {
+    if (SoundManager* s = instance.get()) return s;
+    if (!platform::Engine::exists()) return nullptr;
+    return platform::Engine::get().findObjectOfType<SoundManager>();
+}
+
+void SoundManager::PlayNamed(const std::string& name) {
+    if (SoundManager* s = live()) s->Play(name);
+}
+
+void SoundManager::StopNamed(const std::string& name) {
+    if (SoundManager* s = live()) s->Stop(name);
+}
+
+}  // namespace cardova
