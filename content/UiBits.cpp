@@ -1,0 +1,39 @@
+#include "content/UiBits.h"
+
+#include "content/Sprites.h"
+
+namespace cardova::content::ui {
+
+platform::GameObject& element(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                              platform::Vec2 size) {
+    platform::GameObject& obj = platform::GameObject::create(name, &parent);
+    obj.setAnchoredPosition(pos);
+    obj.setSize(size);
+    return obj;
+}
+
+platform::Image& picture(const std::string& name, platform::GameObject& parent, const std::string& sprite,
+                         platform::Vec2 pos, platform::Vec2 size) {
+    auto& img = element(name, parent, pos, size).add<platform::Image>();
+    img.sprite = sprite;
+    return img;
+}
+
+platform::Text& label(const std::string& name, platform::GameObject& parent, const std::string& text,
+                      platform::Vec2 pos, platform::Vec2 size, int fontSize, platform::TextAlign align) {
+    auto& t = element(name, parent, pos, size).add<platform::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.align = align;
+    return t;
+}
+
+platform::Button& button(const std::string& name, platform::GameObject& parent, const std::string& style,
+                         const std::string& caption, platform::Vec2 pos, platform::Vec2 size) {
+    platform::Image& img = picture(name, parent, sprites::button(style), pos, size);
+    auto& b = img.gameObject().add<platform::Button>();
+    label("Label", img.gameObject(), caption, {0, 0}, size, static_cast<int>(size.y * 0.4f)).bold = true;
+    return b;
+}
+
+}  // namespace cardova::content::ui

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// Small helpers the money-side content builders share: a positioned element
+// with a picture, a label, or a button.
+namespace cardova::content::ui {
+
+platform::GameObject& element(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                              platform::Vec2 size);
+platform::Image& picture(const std::string& name, platform::GameObject& parent, const std::string& sprite,
+                         platform::Vec2 pos, platform::Vec2 size);
+platform::Text& label(const std::string& name, platform::GameObject& parent, const std::string& text,
+                      platform::Vec2 pos, platform::Vec2 size, int fontSize,
+                      platform::TextAlign align = platform::TextAlign::Center);
+// A button with a picture and a caption child named "Label".
+platform::Button& button(const std::string& name, platform::GameObject& parent, const std::string& style,
+                         const std::string& caption, platform::Vec2 pos, platform::Vec2 size);
+
+}  // namespace cardova::content::ui
