@@ -1,0 +1,170 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+#include "table/Card.h"
+#include "table/HandReports.h"
+#include "table/Outcomes.h"
+
+namespace cardova {
+
+class CardPool;
+class CollectionEffectMaker;
+class GamePlayScreen;
+
+// Where the hand stands, for refusing presses that would start a step twice.
+enum class TablePhase { Idle, Dealing, PlayerTurn, DealerTurn, Surrendering };
+
+// The table controller: the hands, their totals, the dealer's hole card and
+// every control of a hand, from the deal to its settlement.
+class GamePlayHUD : public platform::Component {
+public:
+    using PlayerEventHandler = std::function<void(platform::Component& source, Card& card)>;
+    using DealerEventHandler = std::function<void(platform::Component& source, Card& card)>;
+    using CardEvent = platform::Event<platform::Component&, Card&>;
+
+    std::vector<platform::Ref<platform::GameObject>> cardTemplates;
+    std::vector<platform::Ref<platform::GameObject>> cardPoolList;
+    platform::Ref<CardPool> cardPool;
+    platform::Ref<CollectionEffectMaker> effectMaker;
+    platform::Ref<platform::GameObject> playerScoreObject;
+    platform::Ref<platform::GameObject> playerScore_1, playerScore_2;
+    platform::Ref<platform::GameObject> dealerCards;
+    platform::Ref<platform::GameObject> playerCards;
+    platform::Ref<platform::GameObject> playerCardSplit_1, playerCardSplit_2;
+    platform::Ref<platform::GameObject> randomCardPool;
+    platform::Ref<platform::GameObject> hiddenCard;
+    platform::Ref<platform::GameObject> hiddenCardElement;
+    platform::Ref<platform::GameObject> plusBetButton, minusBetButton;
+    platform::Ref<platform::GameObject> dealButton;
+    platform::Ref<platform::GameObject> splitButton;
+    platform::Ref<platform::Text> playerScore, playerScoreSplit1, playerScoreSplit2, dealerScore;
+    platform::Ref<platform::GameObject> Burst, Win, Draw, Lost, Blackjack;
+    platform::Ref<platform::GameObject> Burst1, Win1, Draw1, Lost1;
+    platform::Ref<platform::GameObject> Burst2, Win2, Draw2, Lost2;
+    platform::Ref<platform::GameObject> burstDealer, winDealer, drawDealer, lostDealer, blackjackDealer;
+    platform::Ref<platform::GameObject> backButton;
+    platform::Ref<GamePlayScreen> gamePlayScreen;
+
+    CardEvent playerTurnEvent;
+    CardEvent dealerTurnEvent;
+    CardEvent playPlayerTurnEvent;
+    CardEvent playDealerTurnEvent;
+
+    int initialCardCount = 0;
+    int playerScore_ = 0;
+    int playerScoreSplit_1 = 0, playerScoreSplit_2 = 0;
+    int dealerScore_ = 0;
+    int hiddenCardValue = 0;
+    float offsetCard = 40;
+    float offsetParent = -40;
+    float posXPlayer = -420, posXDealer = -420;
+    bool flag = false;
+    int playerAcecardCount = 0;
+    int playerAcecardCount1 = 0, playerAcecardCount2 = 0;
+    int dealerAceCardCount = 0;
+    bool issplitClicked = false;
+    bool isLeftPlayerDone = false;
+    std::string firstCardName, secondCardName;
+    bool isHiddenCardShown = false;
+    bool isDoubleDownButtonOff = false;
+    bool once = false;
+    bool checkOnce = false;
+    float scoreMultiplayer = 1;
+
+    // Every report and payout of a hand passes through here on its way out.
+    HandReports reports;
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    // Buttons.
+    void firstDeckDitribution();
+    void onClickHit();
+    void onClickStand();
+    void onSplitCliick();
+    void onSurrenderClick();
+    // Called by the betting side once it has taken the second stake.
+    void onDoubleDownClick();
+    void onBackButtonClick();
+    void exitApplication();
+
+    void markONAllButtonsOnGameOver();
+    void markOFFAllButtonsOnDealClick();
+    void enableUIAfterFirstMove();
+
+    void playPlayerCard();
+    void playDealerCard();
+    int getCardValue(const Card& card) const;
+
+    void ResetGame();
+
+    // True when a hit, stand, split or surrender may start now: the player's
+    // turn, no card on its way and the hit and stand buttons at rest.
+    bool canTakePlayerAction() const;
+    TablePhase phase() const { return phase_; }
+
+    // Event handlers.
+    void deployPlayerCard(platform::Component& source, Card& card);
+    void deployDealerCard(platform::Component& source, Card& card);
+    void deployPlayPlayerCard(platform::Component& source, Card& card);
+    void deployPlayDealerCard(platform::Component& source, Card& card);
+
+protected:
+    virtual void FirePlayerTurnEvent(Card& card);
+    virtual void FireDealerTurnEvent(Card& card);
+    virtual void FireDealerPlayTurnEvent(Card& card);
+    virtual void FirePlayerPlayTurnEvent(Card& card);
+
+private:
+    // Timed sequences.
+    platform::Routine startPlayerCardMOvee(platform::Ref<Card> card);
+    platform::Routine startDealerCardMOvee(platform::Ref<Card> card);
+    platform::Routine hiddenCardTween();
+    platform::Routine deployPlayPlayerCard(platform::Ref<Card> card);
+    platform::Routine deployPlayDealerCard(platform::Ref<Card> card);
+    platform::Routine changeCardParentonsplit();
+    platform::Routine playScoreTween();
+    platform::Routine playSingleSelfCard();
+    platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
+    platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
+    platform::Routine enableUIafterSurrender();
+
+    Card* drawCard();
+    void openingCheck();
+    void naturalSettlement();
+    void splitOffer();
+    void postHitCheck();
+    void dealerCardContinuation();
+    void runStand();
+    void splitStandPath();
+    void SetResultOnRightSideIsDone();
+    void bustEnd();
+
+    void revealHoleCard();
+    void showScore(platform::Ref<platform::Text>& label, int value);
+    void applySettlement(const Settlement& s);
+    void showBadge(Badge badge, bool on);
+    platform::Ref<platform::GameObject>& badgeObject(Badge badge);
+    void endOfHandControls();
+    void slideHitAndStand(bool forward);
+    void playSound(const char* name);
+    void hideAllBadges();
+    void hideDoubleDownButton();
+    void setBet2XPressable(bool on);
+
+    TablePhase phase_ = TablePhase::Idle;
+    int movesInFlight_ = 0;
+    double controlsRestAt_ = 0;
+    bool firstDecisionOpen_ = false;  // surrender is still a choice
+    friend struct MoveInFlight;
+};
+
+}  // namespace cardova
