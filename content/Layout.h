@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/Vec.h"
+
+// Where the table's pieces sit on the 1080 x 1920 canvas (origin at the
+// centre, y up). The card moves themselves are relative to the draw pool.
+namespace cardova::content::layout {
+
+inline constexpr platform::Vec2 canvas{1080, 1920};
+
+inline constexpr platform::Vec2 cardSize{170, 238};
+inline constexpr platform::Vec2 badgeSize{300, 96};
+inline constexpr platform::Vec2 slideButtonSize{200, 110};
+inline constexpr platform::Vec2 smallButtonSize{200, 110};
+inline constexpr platform::Vec2 betButtonSize{90, 90};
+inline constexpr platform::Vec2 labelSize{260, 70};
+
+// The deck builder's object and its draw pool: a hand always centres on x 0,
+// the dealer's cards at y 100 and the player's at y -300.
+inline constexpr platform::Vec2 cardPool{380, 480};
+inline constexpr platform::Vec2 templates{0, 0};
+
+inline constexpr platform::Vec2 dealerBadges{0, 100};
+inline constexpr platform::Vec2 playerBadges{0, -300};
+inline constexpr platform::Vec2 splitLeft{-230, -220};
+inline constexpr platform::Vec2 splitRight{230, -220};
+inline constexpr float splitSpacing = 50;
+
+inline constexpr platform::Vec2 dealerScore{0, 270};
+inline constexpr platform::Vec2 playerScore{0, -470};
+inline constexpr platform::Vec2 splitScores{0, -40};  // parent of the two split total holders
+
+inline constexpr float buttonIn = 345;    // deal, hit, stand in view
+inline constexpr float buttonOut = 645;
+inline constexpr float bet2XIn = -345;
+inline constexpr float surrenderOut = -700;
+inline constexpr float topRowY = -640;     // hit, surrender, double down
+inline constexpr float middleRowY = -780;  // stand, split, bet 2X
+inline constexpr float dealY = -710;
+inline constexpr float betRowY = -890;
+inline constexpr float betStepX = 150;
+
+inline constexpr platform::Vec2 backButton{-440, 690};
+inline constexpr platform::Vec2 hudPanel{0, 840};
+
+inline constexpr int coinTokens = 8;
+inline constexpr int xpTokens = 5;
+
+}  // namespace cardova::content::layout

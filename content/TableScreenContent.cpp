@@ -1,0 +1,217 @@
+#include "content/TableScreenContent.h"
+
+#include <string>
+
+#include "betting/GamePlayScreen.h"
+#include "content/Layout.h"
+#include "content/Sprites.h"
+#include "content/UiBits.h"
+#include "effects/CollectionEffectMaker.h"
+#include "table/Card.h"
+#include "table/CardPool.h"
+#include "table/CardRowLayout.h"
+#include "table/GamePlayHUD.h"
+#include "table/TableMoves.h"
+
+namespace cardova::content {
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Vec2;
+namespace L = layout;
+
+GameObject& container(const std::string& name, GameObject& parent, Vec2 pos) {
+    return ui::element(name, parent, pos, L::canvas);
+}
+
+void buildCardTemplates(GameObject& root, CardPool& deck) {
+    GameObject& templates = container("CardTemplates", root, L::templates);
+    templates.SetActive(false);
+    for (int rank = 0; rank < kRankCount; ++rank)
+        for (int suit = 0; suit < kSuitCount; ++suit) {
+            const auto name = static_cast<CardName>(rank);
+            const auto type = static_cast<CardTpye>(suit);
+            const std::string rankText(cardNameText(name)), suitText(cardTypeText(type));
+            platform::Image& face =
+                ui::picture(rankText + "_" + suitText, templates, sprites::cardFace(rankText, suitText), {0, 0},
+                            L::cardSize);
+            GameObject& card = face.gameObject();
+            card.setTag("Card");
+            card.add<Card>().cardType = type;
+            card.SetActive(false);
+        }
+    deck.cardPool = templates.ref();
+}
+
+Ref<GameObject> badge(GameObject& parent, const std::string& name, const std::string& caption, Vec2 pos) {
+    GameObject& b = ui::picture(name, parent, sprites::badge(caption), pos, L::badgeSize).gameObject();
+    b.SetActive(false);
+    return b.ref();
+}
+
+void buildBadges(GameObject& root, GamePlayHUD& t) {
+    GameObject& layer = container("Badges", root, {0, 0});
+    const Vec2 p = L::playerBadges, d = L::dealerBadges, l = L::splitLeft, r = L::splitRight;
+    t.Burst = badge(layer, "Burst", "BUST", p);
+    t.Win = badge(layer, "Win", "WIN", p);
+    t.Draw = badge(layer, "Draw", "DRAW", p);
+    t.Lost = badge(layer, "Lost", "LOST", p);
+    t.Blackjack = badge(layer, "Blackjack", "BLACKJACK", p);
+    t.Burst1 = badge(layer, "Burst1", "BUST", l);
+    t.Win1 = badge(layer, "Win1", "WIN", l);
+    t.Draw1 = badge(layer, "Draw1", "DRAW", l);
+    t.Lost1 = badge(layer, "Lost1", "LOST", l);
+    t.Burst2 = badge(layer, "Burst2", "BUST", r);
+    t.Win2 = badge(layer, "Win2", "WIN", r);
+    t.Draw2 = badge(layer, "Draw2", "DRAW", r);
+    t.Lost2 = badge(layer, "Lost2", "LOST", r);
+    t.burstDealer = badge(layer, "burstDealer", "BUST", d);
+    t.winDealer = badge(layer, "winDealer", "WIN", d);
+    t.drawDealer = badge(layer, "drawDealer", "DRAW", d);
+    t.lostDealer = badge(layer, "lostDealer", "LOST", d);
+    t.blackjackDealer = badge(layer, "blackjackDealer", "BLACKJACK", d);
+}
+
+Ref<platform::Text> total(GameObject& parent, const std::string& name, Vec2 pos) {
+    platform::Text& t = ui::label(name, parent, "0", pos, L::labelSize, 56);
+    t.bold = true;
+    return t.ref<platform::Text>();
+}
+
+void buildTotals(GameObject& root, GamePlayHUD& t) {
+    t.dealerScore = total(root, "DealerScore", L::dealerScore);
+    GameObject& unsplit = ui::element("PlayerScoreObject", root, L::playerScore, L::labelSize);
+    t.playerScoreObject = unsplit.ref();
+    t.playerScore = total(unsplit, "PlayerScore", {0, 0});
+    GameObject& splitScores = container("SplitScores", root, L::splitScores);
+    for (int side = 1; side <= 2; ++side) {
+        GameObject& holder =
+            ui::element("PlayerScore_" + std::to_string(side), splitScores, {0, moves::splitLabelStartY}, L::labelSize);
+        holder.SetActive(false);
+        auto label = total(holder, "PlayerScoreSplit" + std::to_string(side), {0, 0});
+        (side == 1 ? t.playerScore_1 : t.playerScore_2) = holder.ref();
+        (side == 1 ? t.playerScoreSplit1 : t.playerScoreSplit2) = label;
+    }
+}
+
+void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
+    t.dealerCards = container("DealerCards", root, {0, 0}).ref();
+    t.playerCards = container("PlayerCards", root, {0, 0}).ref();
+    for (int side = 1; side <= 2; ++side) {
+        GameObject& hand = ui::element("PlayerCardSplit_" + std::to_string(side), root,
+                                       side == 1 ? L::splitLeft : L::splitRight, L::cardSize);
+        hand.add<CardRowLayout>().spacing = L::splitSpacing;
+        (side == 1 ? t.playerCardSplit_1 : t.playerCardSplit_2) = hand.ref();
+    }
+    // Drawn after the hands, so a card in flight passes over the landed ones.
+    GameObject& builder = deck.gameObject();
+    GameObject& pool = container("RandomCardPool", builder, {0, 0});
+    deck.randomCardPool = pool.ref();
+    t.randomCardPool = pool.ref();
+    GameObject& back = ui::picture("CardBack", builder, sprites::cardBack, {0, 0}, L::cardSize).gameObject();
+    back.SetActive(false);
+    deck.holder = back.ref();
+}
+
+platform::Button& slider(GameObject& root, const char* name, const char* style, const char* caption, float x,
+                         float y) {
+    return ui::button(name, root, style, caption, {x, y}, L::slideButtonSize);
+}
+
+CollectionEffectMaker& effect(GameObject& root, const std::string& name, const std::string& sprite, int count,
+                              const Ref<GameObject>& end) {
+    GameObject& obj = container(name, root, {0, 0});
+    auto& maker = obj.add<CollectionEffectMaker>();
+    GameObject& token = ui::picture(name + "Token", obj, sprite, {0, 0}, {70, 70}).gameObject();
+    token.SetActive(false);
+    maker.resourceTemplate = token.ref();
+    maker.startPos = ui::element(name + "Start", obj, L::playerBadges, {10, 10}).ref();
+    maker.endPos = end;
+    maker.resourceCount = count;
+    maker.traveltime = 0.8f;
+    maker.hopHeight = 120;
+    return maker;
+}
+
+}  // namespace
+
+TableScreenParts buildTableScreen() {
+    TableScreenParts parts;
+    GameObject& root = GameObject::create("GamePlayScreen");
+    root.setSize(L::canvas);
+    root.add<platform::Image>().sprite = sprites::felt;
+    auto& table = root.add<GamePlayHUD>();
+    auto& betting = root.add<GamePlayScreen>();
+    parts.root = root.ref();
+    parts.table = table.ref<GamePlayHUD>();
+    parts.betting = betting.ref<GamePlayScreen>();
+    table.gamePlayScreen = parts.betting;
+    betting.gameplayHUDRef = parts.table;
+
+    parts.hud = buildHudPanel(root, "TableHUD", L::hudPanel);
+    betting.gamePlayHud = parts.hud.stats;
+    platform::bindClick(*parts.hud.button, parts.betting, &GamePlayScreen::onPlayerHUDClick);
+
+    GameObject& deckObject = ui::element("CardPool", root, L::cardPool, L::cardSize);
+    auto& deck = deckObject.add<CardPool>();
+    parts.deck = deck.ref<CardPool>();
+    deck.gamePlayHudRef = parts.table;
+    table.cardPool = parts.deck;
+    buildCardTemplates(root, deck);
+    buildTotals(root, table);
+    buildHands(root, table, deck);
+    deckObject.setAsLastSibling();
+    buildBadges(root, table);
+
+    using L::buttonIn, L::buttonOut;
+    platform::Button& deal = slider(root, "DealButton", "green", "DEAL", buttonIn, L::dealY);
+    platform::Button& hit = slider(root, "HitButton", "blue", "HIT", buttonOut, L::topRowY);
+    platform::Button& stand = slider(root, "StandButton", "red", "STAND", buttonOut, L::middleRowY);
+    platform::Button& bet2X = slider(root, "Bet2XButton", "gold", "BET 2X", L::bet2XIn, L::middleRowY);
+    platform::Button& surrender = slider(root, "SurrenderButton", "grey", "GIVE UP", L::surrenderOut, L::topRowY);
+    platform::Button& doubleDown =
+        ui::button("DoubleDownButton", root, "gold", "DOUBLE", {0, L::topRowY}, L::smallButtonSize);
+    platform::Button& split = ui::button("SplitButton", root, "gold", "SPLIT", {0, L::middleRowY}, L::smallButtonSize);
+    platform::Button& minus =
+        ui::button("MinusBetButton", root, "blue", "-", {-L::betStepX, L::betRowY}, L::betButtonSize);
+    platform::Button& plus = ui::button("PlusBetButton", root, "blue", "+", {L::betStepX, L::betRowY}, L::betButtonSize);
+    platform::Button& back = ui::button("BackButton", root, "grey", "BACK", L::backButton, L::smallButtonSize);
+    platform::Text& bet = ui::label("CurrentBetAmount", root, "20", {0, L::betRowY}, L::labelSize, 52);
+    bet.bold = true;
+    doubleDown.gameObject().SetActive(false);
+    split.gameObject().SetActive(false);
+
+    platform::bindClick(deal, parts.table, &GamePlayHUD::firstDeckDitribution);
+    platform::bindClick(hit, parts.table, &GamePlayHUD::onClickHit);
+    platform::bindClick(stand, parts.table, &GamePlayHUD::onClickStand);
+    platform::bindClick(split, parts.table, &GamePlayHUD::onSplitCliick);
+    platform::bindClick(surrender, parts.table, &GamePlayHUD::onSurrenderClick);
+    platform::bindClick(doubleDown, parts.betting, &GamePlayScreen::onDoubleDownClick);
+    platform::bindClick(bet2X, parts.betting, &GamePlayScreen::onDoubleBetClick);
+    platform::bindClick(plus, parts.betting, &GamePlayScreen::onPlusBetClick);
+    platform::bindClick(minus, parts.betting, &GamePlayScreen::onMinusClick);
+    platform::bindClick(back, parts.betting, &GamePlayScreen::onBackButtonClick);
+
+    table.dealButton = deal.gameObject().ref();
+    table.splitButton = split.gameObject().ref();
+    table.plusBetButton = plus.gameObject().ref();
+    table.minusBetButton = minus.gameObject().ref();
+    table.backButton = back.gameObject().ref();
+    betting.dealButtontween = deal.gameObject().ref();
+    betting.hitButtontween = hit.gameObject().ref();
+    betting.standButtontween = stand.gameObject().ref();
+    betting.bet2XButtontween = bet2X.gameObject().ref();
+    betting.surrenderButtontween = surrender.gameObject().ref();
+    betting.doubleDownButton = doubleDown.gameObject().ref();
+    betting.currentBetAmount = bet.ref<platform::Text>();
+
+    table.effectMaker = effect(root, "CoinEffect", sprites::coinToken, L::coinTokens, parts.hud.coinIcon)
+                            .ref<CollectionEffectMaker>();
+    betting.xpAnimMaker =
+        effect(root, "XPEffect", sprites::xpToken, L::xpTokens, parts.hud.xpIcon).ref<CollectionEffectMaker>();
+    root.SetActive(false);
+    return parts;
+}
+
+}  // namespace cardova::content
