@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,10 +39,19 @@ public:
     bool isDestroyed() const { return destroyed_; }
 
     // Starts a timed sequence owned by this component. It runs at once up to
-    // its first wait; it ends when this object is hidden or destroyed.
+    // its first wait; it ends when this object is hidden or destroyed (not
+    // when only the component is disabled).
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
+
+    // Calls fn after delay seconds, then every interval seconds (at most once
+    // a frame), as a sequence of this component: StopCoroutine(id) ends it, and
+    // it ends with the object like any sequence. A throwing call is logged and
+    // the repeats go on.
+    RoutineId InvokeRepeating(std::function<void()> fn, float delay, float interval);
+    // Calls fn once after delay seconds, under the same rules.
+    RoutineId Invoke(std::function<void()> fn, float delay);
 
     // A weak reference to this component as its concrete type.
     template <class T>

@@ -24,6 +24,9 @@ Engine::Engine(Services services) : services_(std::move(services)) {
     updates_.reserve(512);
     starts_.reserve(512);
     destroyObjects_.reserve(128);
+    destroyComponents_.reserve(32);
+    destroyingObjects_.reserve(128);
+    destroyingComponents_.reserve(32);
     g_engine = this;
 }
 
@@ -42,6 +45,14 @@ bool Engine::exists() { return g_engine != nullptr; }
 void Engine::guard(const char* what, const std::function<void()>& fn) {
     try {
         fn();
+    } catch (...) {
+        logFailure(what, std::current_exception());
+    }
+}
+
+void Engine::logFailure(const char* what, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
     } catch (const std::exception& ex) {
         Log::error(what, " failed: ", ex.what());
     } catch (...) {
@@ -53,6 +64,11 @@ void Engine::replacePrefs(std::unique_ptr<PreferenceStore> prefs) { services_.pr
 void Engine::replaceRandom(std::unique_ptr<RandomSource> random) { services_.random = std::move(random); }
 
 void Engine::frame(float dt) {
+    if (inFrame_) {
+        Log::error("a frame cannot run inside a frame");
+        return;
+    }
+    inFrame_ = true;
     clock_.advance(dt);
     mainThread_.drain();
     runStarts();
@@ -61,7 +77,13 @@ void Engine::frame(float dt) {
     tweens_.advance(dt);
     runDestroys();
     compactUpdates();
-    if (!pendingScene_.empty()) {
+    inFrame_ = false;
+    if (pendingBuild_) {
+        Scene::Builder builder = std::move(pendingBuild_);
+        pendingBuild_ = nullptr;
+        pendingScene_.clear();
+        buildScene(pendingBuildName_, builder);
+    } else if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         loadSceneNow(name);
@@ -91,6 +113,12 @@ void Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::buildScene(const std::string& name, const Scene::Builder& builder) {
+    if (inFrame_ || building_ || destroying_) {
+        // Tearing the scene down under a running callback would free its caller.
+        pendingBuildName_ = name;
+        pendingBuild_ = builder;
+        return;
+    }
     // Everything not marked to survive goes; the survivors stay live.
     std::vector<std::shared_ptr<GameObject>> leaving;
     for (const auto& root : scene_.roots_)
@@ -100,17 +128,29 @@ void Engine::buildScene(const std::string& name, const Scene::Builder& builder) 
     }
     runDestroys();
     scene_.name_ = name;
-    // Build with the scene not yet live, so no component runs before all references are set.
-    std::vector<std::shared_ptr<GameObject>> before = scene_.roots_;
+    // Build with the new objects not yet live, so no component runs before all references are set.
     building_ = true;
     guard("building a scene", [&] { builder(scene_); });
     building_ = false;
-    for (std::size_t i = 0; i < scene_.roots_.size(); ++i) {
-        auto root = scene_.roots_[i];
-        if (std::find(before.begin(), before.end(), root) != before.end()) continue;
-        root->setLiveRecursive(true);
-        if (root->activeInHierarchy()) activated(*root);
+    std::vector<std::shared_ptr<GameObject>> fresh;
+    for (const auto& root : scene_.roots_) collectNotLive(*root, fresh);
+    for (const auto& obj : fresh) obj->setLiveRecursive(true);
+    for (const auto& obj : fresh)
+        if (obj->live_ && !obj->destroyed_ && obj->activeInHierarchy()) activated(*obj);
+}
+
+void Engine::collectNotLive(GameObject& obj, std::vector<std::shared_ptr<GameObject>>& out) {
+    if (!obj.live_) {
+        out.push_back(obj.shared_from_this());
+        return;
     }
+    for (const auto& child : obj.children_) collectNotLive(*child, out);
+}
+
+void Engine::goLive(GameObject& obj) {
+    if (building_ || obj.destroyed_) return;
+    obj.setLiveRecursive(true);
+    if (obj.activeInHierarchy()) activated(obj);
 }
 
 template <class F>
@@ -144,9 +184,16 @@ void Engine::componentEnabled(Component& c) {
     guard("OnEnable", [&] { c.OnEnable(); });
 }
 
-void Engine::componentDisabled(Component& c) { disable(c); }
+void Engine::componentDisabled(Component& c) { disable(c, false); }
 
-void Engine::disable(Component& c) {
+void Engine::attached(Component& c) {
+    if (!c.owner_ || !c.owner_->live_ || !c.owner_->activeInHierarchy()) return;
+    auto keep = c.shared_from_this();
+    awakeAndEnable(c);
+}
+
+void Engine::disable(Component& c, bool objectHidden) {
+    if (objectHidden) scheduler_.stopAll(c);
     if (!c.enableDelivered_) return;
     c.enableDelivered_ = false;
     if (c.updateSlot_ >= 0) {
@@ -154,7 +201,6 @@ void Engine::disable(Component& c) {
         c.updateSlot_ = -1;
         updatesDirty_ = true;
     }
-    scheduler_.stopAll(c);
     guard("OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -170,7 +216,7 @@ void Engine::activated(GameObject& obj) {
 
 void Engine::deactivated(GameObject& obj) {
     auto keep = obj.shared_from_this();
-    forEachComponent(obj, [&](Component& c) { disable(c); });
+    forEachComponent(obj, [&](Component& c) { disable(c, true); });
     for (std::size_t i = 0; i < obj.children_.size(); ++i) {
         auto child = obj.children_[i];
         deactivated(*child);
@@ -197,8 +243,8 @@ void Engine::runUpdates() {
         if (!c || !c->started_) continue;
         try {
             c->Update();
-        } catch (const std::exception& ex) {
-            Log::error("Update failed: ", ex.what());
+        } catch (...) {
+            logFailure("Update", std::current_exception());
         }
     }
 }
@@ -239,14 +285,15 @@ void Engine::destroyTree(GameObject& obj) {
 }
 
 void Engine::runDestroys() {
+    if (destroying_) return;  // the running pass picks up what an OnDestroy marks
+    destroying_ = true;
+    // OnDestroy may destroy more: go round until nothing is marked.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
-        auto components = std::move(destroyComponents_);
-        destroyComponents_.clear();
-        for (auto& c : components) {
+        destroyingObjects_.swap(destroyObjects_);
+        destroyingComponents_.swap(destroyComponents_);
+        for (auto& c : destroyingComponents_) {
             if (c->destroyed_) continue;
-            disable(*c);
+            disable(*c, true);
             if (c->awoken_) guard("OnDestroy", [&] { c->OnDestroy(); });
             c->destroyed_ = true;
             scheduler_.stopAll(*c);
@@ -257,7 +304,7 @@ void Engine::runDestroys() {
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());
             }
         }
-        for (auto& obj : objects) {
+        for (auto& obj : destroyingObjects_) {
             if (obj->destroyed_) continue;
             if (obj->activeInHierarchy() && obj->live_) deactivated(*obj);
             destroyTree(*obj);
@@ -270,14 +317,19 @@ void Engine::runDestroys() {
             }
         }
         // Releasing the last owners here frees the objects and their components.
+        destroyingComponents_.clear();
+        destroyingObjects_.clear();
     }
-    if (destroyObjects_.capacity() < 128) destroyObjects_.reserve(128);
-    if (destroyComponents_.capacity() < 16) destroyComponents_.reserve(16);
+    destroying_ = false;
 }
 
 void Engine::clearScene() {
-    for (const auto& root : scene_.roots_) markDestroy(*root);
-    runDestroys();
+    // An OnDestroy may still make objects; a few rounds catch those.
+    for (int round = 0; round < 8 && !scene_.roots_.empty(); ++round) {
+        std::vector<std::shared_ptr<GameObject>> roots = scene_.roots_;
+        for (const auto& root : roots) markDestroy(*root);
+        runDestroys();
+    }
     scene_.roots_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,9 +41,10 @@ public:
     void registerScene(const std::string& name, Scene::Builder builder);
     // Takes effect at the end of the frame, as a phone engine does.
     void loadScene(const std::string& name);
-    // Builds a scene at once (start-up and tests).
+    // Builds a scene at once (start-up and tests); called from inside a frame,
+    // it waits for the end of that frame like loadScene.
     void loadSceneNow(const std::string& name);
-    // Builds a scene from a function without registering it.
+    // Builds a scene from a function without registering it (same timing as loadSceneNow).
     void buildScene(const std::string& name, const Scene::Builder& builder);
     Scene& scene() { return scene_; }
     bool building() const { return building_; }
@@ -74,19 +76,36 @@ public:
 
     // Runs fn, logging instead of propagating what it throws.
     static void guard(const char* what, const std::function<void()>& fn);
+    template <class F>
+    static void guard(const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            logFailure(what, std::current_exception());
+        }
+    }
+    // Logs "<what> failed: <reason>" for a caught exception.
+    static void logFailure(const char* what, const std::exception_ptr& error);
 
     // Life-cycle plumbing used by GameObject and Component.
     void activated(GameObject& obj);
     void deactivated(GameObject& obj);
     void componentEnabled(Component& c);
     void componentDisabled(Component& c);
+    // A component was attached to an object that may already be running.
+    void attached(Component& c);
+    // Brings what the builder made (or moved under a scene object) to life.
+    void goLive(GameObject& obj);
+    bool inFrame() const { return inFrame_; }
     void markDestroy(GameObject& obj);
     void markDestroy(Component& c);
     std::size_t pendingDestroys() const { return destroyObjects_.size() + destroyComponents_.size(); }
 
 private:
     void awakeAndEnable(Component& c);
-    void disable(Component& c);
+    // Hiding the object also stops the component's sequences; disabling the component alone does not.
+    void disable(Component& c, bool objectHidden);
+    void collectNotLive(GameObject& obj, std::vector<std::shared_ptr<GameObject>>& out);
     void runStarts();
     void runUpdates();
     void runDestroys();
@@ -109,8 +128,16 @@ private:
     std::vector<Component*> starts_;
     std::vector<std::shared_ptr<GameObject>> destroyObjects_;
     std::vector<std::shared_ptr<Component>> destroyComponents_;
+    // Swapped with the lists above while destroying, so a frame allocates nothing.
+    std::vector<std::shared_ptr<GameObject>> destroyingObjects_;
+    std::vector<std::shared_ptr<Component>> destroyingComponents_;
+    // A scene built from inside a frame waits for its end.
+    std::string pendingBuildName_;
+    Scene::Builder pendingBuild_;
     bool quitRequested_ = false;
     bool building_ = false;
+    bool inFrame_ = false;
+    bool destroying_ = false;
 };
 
 }  // namespace platform

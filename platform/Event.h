@@ -1,13 +1,15 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// Who a handler belongs to: the subscriber and the handler's name. Removing a
-// handler that is not there does nothing; adding it again after removing keeps one.
+// Who a handler belongs to: the subscriber and the handler's name (a literal,
+// or a string that outlives the subscription). Removing a handler that is not
+// there does nothing; adding it again after removing keeps one.
 struct HandlerKey {
     const void* owner = nullptr;
     std::string_view name;
@@ -15,10 +17,17 @@ struct HandlerKey {
 };
 
 // An event with any number of subscribers, called in the order they subscribed.
+// Handlers may add and remove handlers while it is raised: those added are
+// first called at the next raise, those removed are not called again. A
+// handler that throws ends the raise; the error goes to the caller and the
+// event stays as it should be.
 template <class... Args>
 class Event {
 public:
-    void add(HandlerKey key, std::function<void(Args...)> fn) { subs_.push_back({key, std::move(fn), true}); }
+    void add(HandlerKey key, std::function<void(Args...)> fn) {
+        if (!fn) return;
+        subs_.push_back({key, std::make_shared<std::function<void(Args...)>>(std::move(fn)), true});
+    }
     void remove(HandlerKey key) {
         for (auto it = subs_.begin(); it != subs_.end(); ++it) {
             if (it->live && it->key == key) {
@@ -38,22 +47,35 @@ public:
         return static_cast<std::size_t>(std::count_if(subs_.begin(), subs_.end(), [](const Sub& s) { return s.live; }));
     }
     void raise(Args... args) {
-        ++raising_;
+        RaiseScope scope(*this);
         const std::size_t n = subs_.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!subs_[i].live) continue;
-            auto fn = subs_[i].fn;  // the handler may change the list
-            fn(args...);
+            auto fn = subs_[i].fn;  // the handler may change the list (or remove itself)
+            (*fn)(args...);
         }
-        if (--raising_ == 0)
-            subs_.erase(std::remove_if(subs_.begin(), subs_.end(), [](const Sub& s) { return !s.live; }), subs_.end());
     }
 
 private:
     struct Sub {
         HandlerKey key;
-        std::function<void(Args...)> fn;
+        std::shared_ptr<std::function<void(Args...)>> fn;
         bool live;
+    };
+    // Ends the raise even when a handler throws.
+    class RaiseScope {
+    public:
+        explicit RaiseScope(Event& e) : e_(e) { ++e_.raising_; }
+        ~RaiseScope() {
+            if (--e_.raising_ == 0)
+                e_.subs_.erase(std::remove_if(e_.subs_.begin(), e_.subs_.end(), [](const Sub& s) { return !s.live; }),
+                               e_.subs_.end());
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+    private:
+        Event& e_;
     };
     std::vector<Sub> subs_;
     int raising_ = 0;

@@ -14,19 +14,24 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
     auto obj = std::make_shared<GameObject>(Private{}, std::move(name));
     GameObject& out = *obj;
     Engine& engine = Engine::get();
+    // While a scene is built nothing goes live; the engine brings it all to life at the end.
+    obj->live_ = !engine.building() && (!parent || parent->live_);
+    if (parent && parent->destroyed_) {
+        Log::error("cannot put ", out.name_, " under the destroyed object ", parent->name_);
+        parent = nullptr;
+    }
     if (parent) {
         obj->parent_ = parent;
-        obj->live_ = parent->live_;
         parent->children_.push_back(std::move(obj));
     } else {
-        obj->live_ = !engine.building();
         engine.scene().addRoot(std::move(obj));
     }
     return out;
 }
 
-std::shared_ptr<GameObject> GameObject::copyTree(const GameObject& src) {
+std::shared_ptr<GameObject> GameObject::copyTree(const GameObject& src, detail::RefRemap& remap) {
     auto obj = std::make_shared<GameObject>(Private{}, src.name_);
+    remap.map(src.shared_from_this(), obj);
     obj->tag_ = src.tag_;
     obj->activeSelf_ = src.activeSelf_;
     obj->localPos_ = src.localPos_;
@@ -39,13 +44,14 @@ std::shared_ptr<GameObject> GameObject::copyTree(const GameObject& src) {
             Log::error("a component of ", src.name_, " cannot be copied");
             continue;
         }
+        remap.map(c, copy);
         copy->owner_ = obj.get();
         copy->clone_ = c->clone_;
         obj->components_.push_back(std::move(copy));
     }
     for (const auto& ch : src.children_) {
         if (ch->destroyPending_ || ch->destroyed_) continue;
-        auto childCopy = copyTree(*ch);
+        auto childCopy = copyTree(*ch, remap);
         childCopy->parent_ = obj.get();
         obj->children_.push_back(std::move(childCopy));
     }
@@ -53,22 +59,27 @@ std::shared_ptr<GameObject> GameObject::copyTree(const GameObject& src) {
 }
 
 GameObject& GameObject::instantiate(const GameObject& src, GameObject* parent) {
-    auto obj = copyTree(src);
+    std::shared_ptr<GameObject> obj;
+    {
+        // References inside the copied tree are turned to the copy once it is complete.
+        detail::RefRemap remap;
+        obj = copyTree(src, remap);
+        remap.apply();
+    }
     GameObject& out = *obj;
     Engine& engine = Engine::get();
-    bool live;
+    if (parent && parent->destroyed_) {
+        Log::error("cannot put a copy of ", src.name_, " under the destroyed object ", parent->name_);
+        parent = nullptr;
+    }
+    bool live = !engine.building() && (!parent || parent->live_);
     if (parent) {
         obj->parent_ = parent;
-        live = parent->live_;
         parent->children_.push_back(std::move(obj));
     } else {
-        live = !engine.building();
         engine.scene().addRoot(std::move(obj));
     }
-    if (live) {
-        out.setLiveRecursive(true);
-        if (out.activeInHierarchy()) engine.activated(out);
-    }
+    if (live) engine.goLive(out);
     return out;
 }
 
@@ -99,6 +110,10 @@ void GameObject::SetActive(bool on) {
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || destroyed_) return;
+    if (newParent && newParent->destroyed_) {
+        Log::error("cannot put ", name_, " under the destroyed object ", newParent->name_);
+        return;
+    }
     for (GameObject* p = newParent; p; p = p->parent_)
         if (p == this) {
             Log::error("cannot make ", name_, " a child of its own descendant");
@@ -116,13 +131,13 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         engine.scene().takeRoot(*this);
     }
     parent_ = newParent;
-    bool nowLive;
+    // During a build a fresh object stays asleep until the scene is complete.
+    bool nowLive = live_;
     if (newParent) {
         newParent->children_.push_back(self);
-        nowLive = newParent->live_;
+        nowLive = newParent->live_ && (live_ || !engine.building());
     } else {
         engine.scene().addRoot(self);
-        nowLive = live_;
     }
     if (worldPositionStays) {
         setPosition(world);
@@ -130,9 +145,9 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
-    setLiveRecursive(nowLive);
-    bool now = live_ && activeInHierarchy();
+    bool now = nowLive && activeInHierarchy();
     if (was && !now) engine.deactivated(*this);
+    setLiveRecursive(nowLive);
     if (!was && now) engine.activated(*this);
 }
 
@@ -194,9 +209,10 @@ void GameObject::setPosition(Vec3 world) {
 void GameObject::attachComponent(std::shared_ptr<Component> c, Component::CloneFn clone) {
     c->owner_ = this;
     c->clone_ = clone;
-    Component& ref = *c;
+    Component& added = *c;
     components_.push_back(std::move(c));
-    if (live_ && activeInHierarchy()) Engine::get().activated(*this), (void)ref;
+    // Awake and OnEnable run at once on a running object, before add() returns.
+    if (live_ && activeInHierarchy()) Engine::get().attached(added);
 }
 
 void GameObject::removeComponent(Component& c) { Engine::get().markDestroy(c); }

@@ -23,6 +23,9 @@ public:
     // A new object under parent (or at the root of the running scene when null).
     static GameObject& create(std::string name, GameObject* parent = nullptr);
     // A copy of src with its components and children, placed under parent.
+    // References the copied components hold into src's tree point into the
+    // copy; those to anything outside stay as they were. An inactive source
+    // gives an inactive copy, which is not awoken until shown.
     static GameObject& instantiate(const GameObject& src, GameObject* parent);
     // Destroyed at the end of the frame; references to it read as empty from then on.
     static void destroy(GameObject& obj);
@@ -93,7 +96,7 @@ private:
     friend class Engine;
     friend class Scene;
     void attachComponent(std::shared_ptr<Component> c, Component::CloneFn clone);
-    static std::shared_ptr<GameObject> copyTree(const GameObject& src);
+    static std::shared_ptr<GameObject> copyTree(const GameObject& src, detail::RefRemap& remap);
     void setLiveRecursive(bool live);
 
     std::string name_;

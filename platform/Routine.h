@@ -56,13 +56,15 @@ private:
     Handle h_;
 };
 
-// co_await WaitForSeconds(0.5f): resumes on the first frame at which the time has passed.
+// co_await WaitForSeconds(0.5f): resumes on the first later frame at which the
+// time has passed (a wait of 0 is one frame).
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().wait = Routine::Wait::Seconds;
         h.promise().wakeAt = Time::time() + seconds;
+        h.promise().waitFrame = Time::frameCount();
     }
     void await_resume() const noexcept {}
 };
@@ -77,8 +79,9 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil([&]{ return ready; }): tested once per frame. The predicate
-// lives in the coroutine frame, so waiting allocates nothing.
+// co_await WaitUntil([&]{ return ready; }): tested at once, then once per frame.
+// The predicate lives in the coroutine frame, so waiting allocates nothing. A
+// predicate that throws stops its sequence (the error is logged).
 template <class Pred>
 struct WaitUntil {
     Pred pred;

@@ -23,17 +23,18 @@ GameObject* Scene::findRoot(std::string_view name) const {
 }
 
 namespace {
-GameObject* findIn(const GameObject& obj, std::string_view name) {
-    if (obj.name() == name && !obj.isDestroyed()) return const_cast<GameObject*>(&obj);
-    for (const auto& ch : obj.children())
-        if (GameObject* g = findIn(*ch, name)) return g;
+// Walks owners, not the objects, so a const scene still hands out what it owns.
+GameObject* findIn(const std::shared_ptr<GameObject>& obj, std::string_view name) {
+    if (obj->name() == name && !obj->isDestroyed()) return obj.get();
+    for (const auto& ch : obj->children())
+        if (GameObject* g = findIn(ch, name)) return g;
     return nullptr;
 }
 }  // namespace
 
 GameObject* Scene::find(std::string_view name) const {
     for (const auto& r : roots_)
-        if (GameObject* g = findIn(*r, name)) return g;
+        if (GameObject* g = findIn(r, name)) return g;
     return nullptr;
 }
 

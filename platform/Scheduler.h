@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -7,7 +9,9 @@ namespace platform {
 
 class Component;
 
-// Runs the timed sequences of every component, once per frame.
+// Runs the timed sequences of every component, once per frame. A sequence
+// belongs to the component that started it; its frame is freed when it ends,
+// when it is stopped, or when its object is hidden or destroyed.
 class Scheduler {
 public:
     Scheduler() { entries_.reserve(64); }
@@ -15,22 +19,28 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
+    // Runs the routine at once up to its first wait. Returns 0 when the owner
+    // cannot run sequences (hidden, destroyed, not in the scene).
     RoutineId start(Component& owner, Routine routine);
     void stop(RoutineId id);
     void stopAll(const Component& owner);
     void tick(double now, std::int64_t frame);
     std::size_t running() const;
+    bool isRunning(RoutineId id) const;
 
 private:
     struct Entry {
         Routine::Handle h;
         const Component* owner;
         RoutineId id;
-        bool active;   // inside resume()
-        bool cancelled;
+        bool active;     // its step (or its wait test) is running
+        bool cancelled;  // stopped while active: freed when the step returns
     };
-    bool due(const Entry& e, double now, std::int64_t frame) const;
+    // Entries are only appended while depth_ > 0, so indices hold until compact().
+    bool testUntil(std::size_t index);
     void resume(std::size_t index);
+    void finish(std::size_t index);
+    void cancel(std::size_t index);
     std::size_t indexOf(RoutineId id) const;
     void compact();
 

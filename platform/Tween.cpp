@@ -91,7 +91,8 @@ void TweenManager::advance(float dt) {
             continue;
         }
         t.elapsed += dt;
-        float progress = t.duration <= 0 ? 1.0f : std::min(t.elapsed / t.duration, 1.0f);
+        // The slack lets a fixed step land exactly on the end (30 steps of 1/60 make 0.5 s).
+        float progress = t.elapsed + 1e-6f >= t.duration ? 1.0f : t.elapsed / t.duration;
         apply(*obj, t, progress);
         if (progress >= 1.0f) {
             t.cancelled = true;

@@ -36,7 +36,8 @@ fs::path asideName(const fs::path& file) {
     }
 }
 
-// Moves the file and its journal companions aside together.
+// Moves the file and its journal companions aside together; all or nothing,
+// so a new store never picks up the old one's journal.
 bool moveAside(const fs::path& file, const fs::path& to) {
     std::error_code ec;
     fs::rename(file, to, ec);
@@ -44,55 +45,65 @@ bool moveAside(const fs::path& file, const fs::path& to) {
     for (const char* suffix : {"-wal", "-shm"}) {
         fs::path side = file;
         side += suffix;
-        if (fs::exists(side, ec)) {
-            fs::path sideTo = to;
-            sideTo += suffix;
-            fs::rename(side, sideTo, ec);
+        if (!fs::exists(side, ec)) continue;
+        fs::path sideTo = to;
+        sideTo += suffix;
+        fs::rename(side, sideTo, ec);
+        if (ec) {
+            fs::rename(to, file, ec);
+            return false;
         }
     }
     return true;
 }
+
+const char* kMemoryOnly = "this run keeps its progress in memory only";
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file) {
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
     std::string error;
-    if (store->openFile(file, error)) return store;
-
-    store->closeDb();
+    OpenResult result = store->openFile(file, error);
+    if (result == OpenResult::Ok) return store;
+    store->closeDb(true);
+    store->cache_ = MemoryPreferenceStore();
     std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        Log::error("preference store ", file.string(), " cannot be created (", error,
-                   "); this run keeps its progress in memory only");
-        return nullptr;
+    if (result == OpenResult::CannotCreate || !fs::exists(file, ec)) {
+        Log::error("preference store ", file.string(), " cannot be created (", error, "); ", kMemoryOnly);
+        return store;
+    }
+    if (result == OpenResult::Busy) {
+        Log::error("preference store ", file.string(), " is in use by another program (", error,
+                   "); it is left untouched and ", kMemoryOnly);
+        return store;
     }
     fs::path aside = asideName(file);
     if (!moveAside(file, aside)) {
         Log::error("preference store ", file.string(), " cannot be read (", error, ") and cannot be moved to ",
-                   aside.string(), "; it is left untouched and this run keeps its progress in memory only");
-        return nullptr;
+                   aside.string(), "; it is left untouched and ", kMemoryOnly);
+        return store;
     }
     Log::error("preference store ", file.string(), " cannot be read (", error, "); it was moved to ",
                aside.string(), " and a new store was started in ", file.string());
-    std::string again;
-    if (!store->openFile(file, again)) {
-        store->closeDb();
-        Log::error("new preference store ", file.string(), " cannot be created (", again,
-                   "); this run keeps its progress in memory only");
-        return nullptr;
-    }
     store->movedAside_ = aside;
+    std::string again;
+    if (store->openFile(file, again) != OpenResult::Ok) {
+        store->closeDb(true);
+        store->cache_ = MemoryPreferenceStore();
+        Log::error("new preference store ", file.string(), " cannot be created (", again, "); ", kMemoryOnly);
+    }
     return store;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { closeDb(); }
 
-void SqlitePreferenceStore::closeDb() {
+void SqlitePreferenceStore::closeDb(bool keepFileAsIs) {
     upsert_.reset();
+    if (db_ && keepFileAsIs) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db_.reset();
 }
 
-bool SqlitePreferenceStore::openFile(const fs::path& file, std::string& error) {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openFile(const fs::path& file, std::string& error) {
     file_ = file;
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -101,46 +112,65 @@ bool SqlitePreferenceStore::openFile(const fs::path& file, std::string& error) {
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return false;
+        return OpenResult::CannotCreate;
     }
     sqlite3_busy_timeout(db_.get(), 2000);
+    auto failure = [&] {
+        error = sqlite3_errmsg(db_.get());
+        int code = sqlite3_errcode(db_.get()) & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return OpenResult::Busy;
+        if (code == SQLITE_CANTOPEN) return OpenResult::CannotCreate;
+        return OpenResult::Unreadable;
+    };
+    // Only reads until the file is known to be sound: a damaged file is never written to.
+    // quick_check reads every page, so damage shows here and not mid-game.
+    sqlite3_stmt* raw_check = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw_check, nullptr) != SQLITE_OK) return failure();
+    std::unique_ptr<sqlite3_stmt, StmtFinalize> check(raw_check);
+    rc = sqlite3_step(raw_check);
+    if (rc != SQLITE_ROW) return failure();
+    const unsigned char* verdict = sqlite3_column_text(raw_check, 0);
+    if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
+        error = "integrity check failed: " + std::string(verdict ? reinterpret_cast<const char*>(verdict) : "no answer");
+        return OpenResult::Unreadable;
+    }
+    check.reset();
+    if (!load(error)) return failure();
+
     char* msg = nullptr;
     auto exec = [&](const char* sql) {
         if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-        error = msg ? msg : sqlite3_errmsg(db_.get());
         sqlite3_free(msg);
         msg = nullptr;
         return false;
     };
-    // quick_check reads every page, so a damaged file shows here and not mid-game.
-    if (!exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) return false;
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_.get());
-        return false;
-    }
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> checkStmt(check);
-    if (sqlite3_step(check) != SQLITE_ROW ||
-        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok") {
-        error = "integrity check failed";
-        return false;
-    }
-    checkStmt.reset();
-    if (!load(error)) return false;
+    if (!exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) return failure();
     sqlite3_stmt* up = nullptr;
     if (sqlite3_prepare_v2(db_.get(),
                            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &up, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_.get());
-        return false;
-    }
+                           -1, &up, nullptr) != SQLITE_OK)
+        return failure();
     upsert_.reset(up);
-    return true;
+    return OpenResult::Ok;
 }
 
 bool SqlitePreferenceStore::load(std::string& error) {
     sqlite3_stmt* raw = nullptr;
+    // A new file has no table yet; one of ours always has it.
+    if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
+                           &raw, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db_.get());
+        return false;
+    }
+    std::unique_ptr<sqlite3_stmt, StmtFinalize> exists(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) {
+        error = sqlite3_errmsg(db_.get());
+        return false;
+    }
+    if (sqlite3_column_int(raw, 0) == 0) return true;
+    exists.reset();
+    raw = nullptr;
     if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db_.get());
         return false;
@@ -168,7 +198,7 @@ bool SqlitePreferenceStore::load(std::string& error) {
 }
 
 void SqlitePreferenceStore::write(const std::string& key, const char* type, const std::string* text, const int* number) {
-    if (!upsert_) return;
+    if (!upsert_) return;  // memory only: said once at open
     sqlite3_stmt* st = upsert_.get();
     sqlite3_reset(st);
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -195,10 +225,15 @@ void SqlitePreferenceStore::setString(const std::string& key, const std::string&
 
 fs::path defaultDataDirectory() {
     char* raw = SDL_GetPrefPath("Cardova", "Cardova");
-    if (!raw) return fs::current_path() / "cardova-data";
+    if (!raw) {
+        Log::error("no user data folder (", SDL_GetError(), "); saving under ./cardova-data");
+        return fs::current_path() / "cardova-data";
+    }
     fs::path out(raw);
     SDL_free(raw);
     return out;
 }
+
+fs::path defaultStoreFile() { return defaultDataDirectory() / "cardova.db"; }
 
 }  // namespace platform

@@ -16,9 +16,12 @@ namespace platform {
 //
 // A file that cannot be opened or is damaged is never overwritten: it is moved
 // aside under a new name, the error is logged naming both files, and a new
-// store starts in its place.
+// store starts in its place. When no file can be used at all (the folder
+// cannot be written, the file is held by another copy of the game) the store
+// keeps this run's values in memory and says so on the log.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
+    // Never null: on failure the store works in memory (see persistent()).
     static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -35,12 +38,16 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
+    // False when this run's values live only in memory.
+    bool persistent() const { return upsert_ != nullptr; }
 
 private:
+    enum class OpenResult { Ok, CannotCreate, Busy, Unreadable };
     SqlitePreferenceStore() = default;
-    bool openFile(const std::filesystem::path& file, std::string& error);
+    OpenResult openFile(const std::filesystem::path& file, std::string& error);
     bool load(std::string& error);
-    void closeDb();
+    // keepFileAsIs: close without folding the journal into the file.
+    void closeDb(bool keepFileAsIs = false);
     void write(const std::string& key, const char* type, const std::string* text, const int* number);
 
     std::filesystem::path file_;
@@ -56,7 +63,10 @@ private:
     MemoryPreferenceStore cache_;
 };
 
-// The user's data folder for the game (SDL's pref path), or a folder given on the command line.
+// The user's data folder for the game (SDL's pref path for "Cardova",
+// "Cardova"), or ./cardova-data when SDL cannot give one.
 std::filesystem::path defaultDataDirectory();
+// The store file the game uses in that folder: cardova.db.
+std::filesystem::path defaultStoreFile();
 
 }  // namespace platform

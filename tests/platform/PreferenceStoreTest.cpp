@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <unistd.h>
+
+#include "EngineFixture.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace fs = std::filesystem;
+using platform::SqlitePreferenceStore;
+
+namespace enginetest {
+namespace {
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(p, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A fresh folder per test, removed afterwards.
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> n{0};
+        dir = fs::temp_directory_path() /
+              ("cardova-store-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(dir);
+        file = dir / "cardova.db";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::vector<fs::path> filesIn() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
+        return out;
+    }
+
+    LogCapture log;
+    fs::path dir, file;
+};
+
+// A key written as one type and then another keeps the last.
+struct Write {
+    std::string key;
+    bool isInt;
+    int number;
+    std::string text;
+};
+
+const std::vector<Write> kWrites = {
+    {"PLAYERCOIN", true, 2000, ""},
+    {"PLAYERCOIN", true, 1500, ""},
+    {"NEGATIVE", true, -42, ""},
+    {"BIG", true, 2147483647, ""},
+    {"PLAYERNAME", false, 0, "Ann 'O' \"Brien\"; DROP TABLE prefs; --"},
+    {"EMPTY", false, 0, ""},
+    {"UNICODE", false, 0, "Zoë ♠♥ 🂡"},
+    {"CHANGED", false, 0, "text first"},
+    {"CHANGED", true, 7, ""},
+};
+
+void expectWrites(const platform::PreferenceStore& store) {
+    std::map<std::string, Write> last;
+    for (const auto& w : kWrites) last[w.key] = w;
+    for (const auto& [key, w] : last) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(store.hasKey(key));
+        if (w.isInt) {
+            EXPECT_EQ(store.getInt(key), w.number);
+            EXPECT_EQ(store.getString(key), "");  // the other type reads as absent
+        } else {
+            EXPECT_EQ(store.getString(key), w.text);
+            EXPECT_EQ(store.getInt(key), 0);
+        }
+    }
+    EXPECT_FALSE(store.hasKey("MISSING"));
+    EXPECT_EQ(store.getInt("MISSING"), 0);
+    EXPECT_EQ(store.getString("MISSING"), "");
+    EXPECT_EQ(store.getInt("MISSING", 5), 5);
+}
+
+void applyWrites(platform::PreferenceStore& store) {
+    for (const auto& w : kWrites) {
+        if (w.isInt)
+            store.setInt(w.key, w.number);
+        else
+            store.setString(w.key, w.text);
+    }
+}
+
+TEST_F(StoreTest, MemoryStoreRoundTrip) {
+    platform::MemoryPreferenceStore store;
+    applyWrites(store);
+    expectWrites(store);
+}
+
+TEST_F(StoreTest, FileStoreRoundTripAndPersistsAcrossReopening) {
+    {
+        auto store = SqlitePreferenceStore::open(file);
+        ASSERT_TRUE(store->persistent());
+        applyWrites(*store);
+        expectWrites(*store);
+    }
+    auto reopened = SqlitePreferenceStore::open(file);
+    ASSERT_TRUE(reopened->persistent());
+    expectWrites(*reopened);
+    EXPECT_TRUE(reopened->movedAside().empty());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(StoreTest, EachSetIsCommittedAtOnceInAPlainTable) {
+    auto store = SqlitePreferenceStore::open(file);
+    store->setInt("PLAYERCOIN", 2500);
+    store->setString("PLAYERNAME", "Ann");
+    // A second connection, as the sqlite3 tool would open it, sees both while the game runs.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &st, nullptr), SQLITE_OK);
+    std::vector<std::string> rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + "|" +
+                       reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) + "|" +
+                       reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+    sqlite3_finalize(st);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
+    EXPECT_THAT(rows, testing::ElementsAre("PLAYERCOIN|int|2500", "PLAYERNAME|string|Ann"));
+}
+
+// A file that is not a sound store is moved aside byte for byte and a new store starts.
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+};
+
+class DamagedStoreTest : public StoreTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedStoreTest, IsMovedAsideIntactAndANewStoreStarts) {
+    GetParam().damage(file);
+    const std::string before = readBytes(file);
+    ASSERT_FALSE(before.empty());
+
+    auto store = SqlitePreferenceStore::open(file);
+    ASSERT_TRUE(store->persistent());
+    const fs::path aside = store->movedAside();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(aside.parent_path(), dir);
+    EXPECT_EQ(readBytes(aside), before);
+    EXPECT_FALSE(store->hasKey("PLAYERCOIN"));
+
+    bool named = false;
+    for (const auto& line : log.errors())
+        named |= line.find(file.string()) != std::string::npos && line.find(aside.string()) != std::string::npos;
+    EXPECT_TRUE(named) << "no error line names both " << file << " and " << aside;
+
+    // What is played after is kept, and the old file still is not touched.
+    store->setInt("PLAYERCOIN", 10);
+    store.reset();
+    auto reopened = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(reopened->getInt("PLAYERCOIN"), 10);
+    EXPECT_TRUE(reopened->movedAside().empty());
+    EXPECT_EQ(readBytes(aside), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedStoreTest,
+    testing::Values(DamageCase{"GarbageBytes",
+                               [](const fs::path& f) {
+                                   fs::create_directories(f.parent_path());
+                                   std::string junk;
+                                   for (int i = 0; i < 5000; ++i) junk.push_back(static_cast<char>((i * 7919) % 251));
+                                   writeBytes(f, junk);
+                               }},
+                    DamageCase{"BrokenPageOfARealStore",
+                               [](const fs::path& f) {
+                                   {
+                                       auto store = SqlitePreferenceStore::open(f);
+                                       for (int i = 0; i < 300; ++i)
+                                           store->setString("KEY" + std::to_string(i), std::string(200, 'x'));
+                                   }
+                                   ASSERT_GT(fs::file_size(f), 3 * 4096u);
+                                   writeBytes(f, std::string(600, '\xA5'), 2 * 4096 + 8);
+                               }}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST_F(StoreTest, UnwritableLocationFallsBackToMemoryAndSaysSo) {
+    fs::create_directories(dir);
+    writeBytes(dir / "not-a-folder", "plain file");
+    const fs::path impossible = dir / "not-a-folder" / "cardova.db";
+    auto store = SqlitePreferenceStore::open(impossible);
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->persistent());
+    store->setInt("PLAYERCOIN", 3);
+    EXPECT_EQ(store->getInt("PLAYERCOIN"), 3);
+    EXPECT_TRUE(log.hasError(impossible.string()));
+    EXPECT_TRUE(log.hasError("memory only"));
+    EXPECT_EQ(readBytes(dir / "not-a-folder"), "plain file");
+}
+
+TEST_F(StoreTest, GameCodeReachesTheInstalledStore) {
+    platform::Services services;
+    services.prefs = SqlitePreferenceStore::open(file);
+    {
+        platform::Engine engine(std::move(services));
+        platform::PlayerPrefs::SetInt("PLAYERCOIN", 1234);
+        platform::PlayerPrefs::SetString("PLAYERNAME", "Ann");
+        EXPECT_TRUE(platform::PlayerPrefs::HasKey("PLAYERCOIN"));
+    }
+    auto reopened = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(reopened->getInt("PLAYERCOIN"), 1234);
+    EXPECT_EQ(reopened->getString("PLAYERNAME"), "Ann");
+}
+
+}  // namespace
+}  // namespace enginetest
