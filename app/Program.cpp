@@ -1,32 +1,76 @@
 #include "app/Program.h"
 
-#include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "app/DeploymentSettings.h"
+#include "app/GameArt.h"
+#include "app/GameHost.h"
+#include "app/HeadlessLoop.h"
+#include "app/Options.h"
+#include "app/SdlLinkOpener.h"
+#include "app/SdlSystem.h"
+#include "app/WindowLoop.h"
+#include "content/art/SoundClips.h"
+#include "platform/audio/SdlAudioDevice.h"
 
 namespace cardova::app {
+namespace {
 
-// Until the window front end lands: a headless loop over a small demo scene.
+std::unique_ptr<platform::AudioDevice> openSound() {
+    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) return device;
+    return std::make_unique<platform::SilentAudioDevice>();
+}
+
+int run(const Options& options, DeploymentSettings settings) {
+    SdlSystem sdl(!options.headless);
+    if (!sdl.ok()) {
+        std::cerr << "cardova: " << sdl.error() << '\n';
+        return 1;
+    }
+    GameArt art;
+    GameHost::Setup setup = GameHost::gameSetup();
+    setup.settings = std::move(settings);
+    if (!options.headless) {
+        setup.audio = openSound();
+        setup.links = std::make_unique<SdlLinkOpener>();
+    }
+    GameHost host(options, std::move(setup));
+    if (options.headless) return HeadlessLoop(host, art, options).run();
+    return WindowLoop(host, art, options).run();
+}
+
+}  // namespace
+
 int runProgram(int argc, char** argv) {
-    int frames = 120;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else {
-            std::cerr << "cardova: unknown option " << arg << "\n";
+    Options options;
+    try {
+        options = Options::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "cardova: " << e.what() << "\n" << Options::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Options::usage();
+        return 0;
+    }
+    DeploymentSettings settings;
+    if (options.config) {
+        try {
+            settings = DeploymentSettings::load(*options.config);
+        } catch (const SettingsError& e) {
+            std::cerr << "cardova: " << e.what() << '\n';
             return 2;
         }
     }
-    platform::Engine engine;
-    engine.buildScene("Demo", [](platform::Scene&) { platform::GameObject::create("Root"); });
-    for (int f = 0; f < frames && !engine.quitRequested(); ++f) engine.frame(1.0f / 60.0f);
-    platform::Log::info("ran ", frames, " frames");
-    return 0;
+    try {
+        return run(options, std::move(settings));
+    } catch (const std::exception& e) {
+        std::cerr << "cardova: stopped: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace cardova::app

@@ -1,0 +1,44 @@
+#include "app/DeploymentSettings.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace cardova::app {
+
+DeploymentSettings DeploymentSettings::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw SettingsError(file.string() + ": cannot read the settings file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return fromJson(text.str(), file.string());
+}
+
+DeploymentSettings DeploymentSettings::fromJson(const std::string& text, const std::string& source) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SettingsError(source + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!doc.is_object()) throw SettingsError(source + ": the settings must be a JSON object");
+    DeploymentSettings s;
+    const std::map<std::string, std::string*> fields{{"storeLink", &s.storeLink},
+                                                    {"storeWebLink", &s.storeWebLink},
+                                                    {"feedbackAddress", &s.feedbackAddress},
+                                                    {"privacyPolicyUrl", &s.privacyPolicyUrl},
+                                                    {"termsUrl", &s.termsUrl},
+                                                    {"probeAddress", &s.probeAddress},
+                                                    {"leaderboardId", &s.leaderboardId},
+                                                    {"remoteSettingsSource", &s.remoteSettingsSource}};
+    for (const auto& [key, value] : doc.items()) {
+        auto it = fields.find(key);
+        if (it == fields.end()) throw SettingsError(source + ": unknown setting \"" + key + "\"");
+        if (!value.is_string()) throw SettingsError(source + ": \"" + key + "\" must be a string");
+        *it->second = value.get<std::string>();
+    }
+    return s;
+}
+
+}  // namespace cardova::app

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace cardova::app {
+
+// The scene a run opens on.
+inline constexpr const char* kFirstScene = "MenuScene";
+// Registers the game's scenes with the engine.
+void registerGameScenes(platform::Engine& engine);
+
+}  // namespace cardova::app

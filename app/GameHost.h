@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/DeploymentSettings.h"
+#include "app/Options.h"
+#include "platform/Engine.h"
+
+namespace cardova::app {
+
+// The running game: the engine with the desktop's services (the saved store
+// in the data folder, the shuffle's seed, sound, links) and its scenes, the
+// first one loaded.
+class GameHost {
+public:
+    // Registers the scenes a run can load.
+    using SceneSetup = std::function<void(platform::Engine&)>;
+
+    struct Setup {
+        SceneSetup scenes;
+        std::string firstScene;
+        std::unique_ptr<platform::AudioDevice> audio;   // silent when empty
+        std::unique_ptr<platform::LinkOpener> links;    // logged when empty
+        DeploymentSettings settings;
+    };
+    // The game's own scenes, opening on "MenuScene".
+    static Setup gameSetup();
+
+    GameHost(const Options& options, Setup setup);
+
+    platform::Engine& engine() { return *engine_; }
+    const DeploymentSettings& settings() const { return settings_; }
+    // One frame of dt seconds, then the key presses of that frame are spent.
+    void step(float dt);
+
+private:
+    DeploymentSettings settings_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace cardova::app

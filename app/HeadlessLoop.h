@@ -1,0 +1,24 @@
+#pragma once
+#include <iostream>
+
+#include "app/GameArt.h"
+#include "app/GameHost.h"
+#include "app/Options.h"
+
+namespace cardova::app {
+
+// The game without a window: a script (from a file or standard input) or a
+// plain run of a number of frames, at 1/60 s a frame, as fast as it goes.
+class HeadlessLoop {
+public:
+    HeadlessLoop(GameHost& host, GameArt& art, const Options& options);
+    // The process's exit code.
+    int run(std::istream& standardInput = std::cin, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+
+private:
+    GameHost& host_;
+    GameArt& art_;
+    const Options& options_;
+};
+
+}  // namespace cardova::app

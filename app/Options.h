@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cardova::app {
+
+// A command line that cannot be run; the message says what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the command line asks for.
+struct Options {
+    bool headless = false;
+    std::string script;  // a file, "-" for standard input, empty for none
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> config;
+    std::optional<int> frames;  // stop after this many frames
+    int width = 540;            // window, or the headless screen and its screenshots
+    int height = 960;
+    bool help = false;
+
+    // Throws UsageError for an unknown option, a missing or bad value.
+    static Options parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace cardova::app

@@ -1,0 +1,87 @@
+#include "app/ScriptParser.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace cardova::app {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const char* space = " \t\r\n";
+    auto b = s.find_first_not_of(space);
+    if (b == std::string_view::npos) return {};
+    auto e = s.find_last_not_of(space);
+    return s.substr(b, e - b + 1);
+}
+
+// A script is a test, not a soak: an hour of game time is plenty.
+constexpr double kMaxWait = 3600;
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+bool ScriptParser::parseLine(std::string_view raw, int number, const std::string& source, ScriptCommand& out) {
+    std::string_view line = trim(raw);
+    if (line.empty() || line.front() == '#') return false;
+    auto fail = [&](const std::string& why) { throw ScriptError(source + ":" + std::to_string(number) + ": " + why); };
+    auto gap = line.find_first_of(" \t");
+    std::string_view word = line.substr(0, gap);
+    std::string_view arg = gap == std::string_view::npos ? std::string_view{} : trim(line.substr(gap));
+    std::string name(word);
+
+    out = ScriptCommand{};
+    out.line = number;
+    out.argument = std::string(arg);
+    if (word == "press") {
+        out.kind = ScriptCommand::Kind::Press;
+        if (arg.empty()) fail("press needs a button name or path");
+        if (arg.find_first_of(" \t") != std::string_view::npos) fail("press takes one name, not \"" + out.argument + "\"");
+        if (arg.front() == '/' || arg.back() == '/' || arg.find("//") != std::string_view::npos)
+            fail("press: \"" + out.argument + "\" is not a path of names like A/B/C");
+    } else if (word == "key") {
+        out.kind = ScriptCommand::Kind::Key;
+        if (arg.empty()) fail("key needs a key name (Return, Space, H, Escape ...)");
+        out.key = SDL_GetKeyFromName(out.argument.c_str());
+        if (out.key == SDLK_UNKNOWN) fail("key: unknown key name \"" + out.argument + "\"");
+    } else if (word == "wait") {
+        out.kind = ScriptCommand::Kind::Wait;
+        if (arg.empty()) fail("wait needs a number of seconds");
+        double v = 0;
+        auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), v);
+        if (ec != std::errc() || end != arg.data() + arg.size() || !std::isfinite(v))
+            fail("wait: \"" + out.argument + "\" is not a number of seconds");
+        if (v < 0) fail("wait: a negative time");
+        if (v > kMaxWait) fail("wait: more than an hour");
+        out.seconds = v;
+    } else if (word == "screenshot") {
+        out.kind = ScriptCommand::Kind::Screenshot;
+        if (arg.empty()) fail("screenshot needs a file name");
+        if (!endsWith(arg, ".png") && !endsWith(arg, ".PNG")) fail("screenshot: \"" + out.argument + "\" does not end in .png");
+    } else if (word == "dump") {
+        out.kind = ScriptCommand::Kind::Dump;
+        if (!arg.empty()) fail("dump takes nothing after it");
+    } else if (word == "type") {
+        out.kind = ScriptCommand::Kind::Type;
+        if (arg.empty()) fail("type needs the text to type");
+    } else {
+        fail("unknown command \"" + name + "\" (press, key, wait, screenshot, dump, type)");
+    }
+    return true;
+}
+
+std::vector<ScriptCommand> ScriptParser::parse(std::istream& in, const std::string& source) {
+    std::vector<ScriptCommand> commands;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        ScriptCommand c;
+        if (parseLine(line, number, source, c)) commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace cardova::app

@@ -1,0 +1,64 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+
+#include "app/ButtonLocator.h"
+#include "app/ScreenDump.h"
+
+namespace cardova::app {
+
+ScriptRunner::ScriptRunner(GameHost& host, HeadlessScreen& screen, std::ostream& out, std::ostream& err)
+    : host_(host), screen_(screen), input_(host.engine()), out_(out), err_(err) {}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    for (const auto& c : commands) {
+        if (host_.engine().quitRequested()) return 0;
+        if (!runOne(c)) return 1;
+    }
+    return 0;
+}
+
+void ScriptRunner::wait(double seconds) {
+    auto frames = static_cast<long>(std::lround(seconds / kStep));
+    for (long i = 0; i < frames && !host_.engine().quitRequested(); ++i) host_.step(kStep);
+}
+
+bool ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+    err_ << "line " << c.line << ": " << why << '\n';
+    return false;
+}
+
+bool ScriptRunner::runOne(const ScriptCommand& c) {
+    platform::Engine& engine = host_.engine();
+    switch (c.kind) {
+        case ScriptCommand::Kind::Press: {
+            auto outcome = ButtonLocator::press(engine.scene(), c.argument);
+            if (outcome != ButtonLocator::Outcome::Pressed)
+                return fail(c, "press " + c.argument + ": " + ButtonLocator::describe(outcome, c.argument));
+            return true;
+        }
+        case ScriptCommand::Kind::Key:
+            // Held for one frame, so the game sees it go down and come up.
+            input_.keyDown(c.key);
+            host_.step(kStep);
+            input_.keyUp(c.key);
+            return true;
+        case ScriptCommand::Kind::Type:
+            if (!input_.editing()) return fail(c, "type: no input field is being edited");
+            input_.text(c.argument);
+            return true;
+        case ScriptCommand::Kind::Wait: wait(c.seconds); return true;
+        case ScriptCommand::Kind::Dump:
+            out_ << dumpScreen(engine.scene()) << "--\n";
+            out_.flush();
+            return true;
+        case ScriptCommand::Kind::Screenshot:
+            if (!screen_.ok()) return fail(c, "screenshot: " + screen_.error());
+            if (!screen_.screenshot(engine.scene(), engine.clock().now(), c.argument))
+                return fail(c, "screenshot: " + screen_.error());
+            return true;
+    }
+    return true;
+}
+
+}  // namespace cardova::app

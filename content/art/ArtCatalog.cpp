@@ -1,0 +1,38 @@
+#include "content/art/ArtCatalog.h"
+
+#include <memory>
+
+#include "content/Sprites.h"
+#include "content/art/ButtonArt.h"
+#include "content/art/CardArt.h"
+#include "content/art/TableArt.h"
+#include "content/art/TokenArt.h"
+
+namespace cardova::content::art {
+
+void addGameArt(platform::render::PictureBook& book, platform::render::FontCache& fonts) {
+    using platform::render::SurfacePtr;
+    auto cards = std::make_shared<CardArt>(fonts);
+    auto buttons = std::make_shared<ButtonArt>(fonts);
+    auto tokens = std::make_shared<TokenArt>(fonts);
+
+    book.add(sprites::cardBack, [cards](const std::string&, int w, int h) { return cards->back(w, h); });
+    // "card:RANK:Suit"
+    book.addFamily("card:", [cards](const std::string& id, int w, int h) -> SurfacePtr {
+        auto colon = id.find(':', 5);
+        if (colon == std::string::npos) return nullptr;
+        return cards->face(id.substr(5, colon - 5), id.substr(colon + 1), w, h);
+    });
+    book.addFamily("badge:", [buttons](const std::string& id, int w, int h) { return buttons->badge(id.substr(6), w, h); });
+    book.addFamily("button:", [](const std::string& id, int w, int h) { return ButtonArt::button(id.substr(7), w, h); });
+    book.add(sprites::felt, [](const std::string&, int w, int h) { return TableArt::felt(w, h); });
+    book.add(sprites::panel, [](const std::string&, int w, int h) { return TableArt::panel(w, h); });
+    book.add(sprites::hudStrip, [](const std::string&, int w, int h) { return TableArt::hudStrip(w, h); });
+    book.add(sprites::barBack, [](const std::string&, int w, int h) { return TableArt::barBack(w, h); });
+    book.add(sprites::barFill, [](const std::string&, int w, int h) { return TableArt::barFill(w, h); });
+    book.add(sprites::white, [](const std::string&, int w, int h) { return TableArt::white(w, h); });
+    book.add(sprites::coinToken, [tokens](const std::string&, int w, int h) { return tokens->coin(w, h); });
+    book.add(sprites::xpToken, [tokens](const std::string&, int w, int h) { return tokens->xp(w, h); });
+}
+
+}  // namespace cardova::content::art

@@ -1,0 +1,88 @@
+#include "content/art/ButtonArt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "content/art/Painter.h"
+
+namespace cardova::content::art {
+namespace {
+
+struct Style {
+    const char* name;
+    Rgba light, dark;
+};
+
+const Style kStyles[] = {
+    {"green", Rgba::bytes(86, 196, 96), Rgba::bytes(28, 122, 52)},
+    {"red", Rgba::bytes(228, 84, 76), Rgba::bytes(150, 26, 34)},
+    {"blue", Rgba::bytes(80, 150, 232), Rgba::bytes(26, 76, 160)},
+    {"gold", Rgba::bytes(252, 214, 96), Rgba::bytes(196, 132, 22)},
+    {"grey", Rgba::bytes(150, 156, 166), Rgba::bytes(84, 90, 102)},
+};
+
+const Style* findStyle(const std::string& name) {
+    for (const auto& s : kStyles)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+// A raised pill: a darker lip under the face, the face shaded top to bottom, a shine on top.
+void raised(Painter& p, Rgba light, Rgba dark) {
+    float w = p.width(), h = p.height();
+    float lip = std::max(2.0f, h * 0.08f);
+    float r = std::min(h * 0.32f, w * 0.3f);
+    p.roundRect(0, lip, w, h - lip, r, dark.scaled(0.7f), dark.scaled(0.55f));
+    p.roundRect(0, 0, w, h - lip, r, light, dark);
+    p.roundRect(r * 0.5f, h * 0.07f, w - r, (h - lip) * 0.36f, r * 0.6f, Rgba::bytes(255, 255, 255, 70),
+                Rgba::bytes(255, 255, 255, 10));
+    p.roundRectOutline(0, 0, w, h - lip, r, std::max(1.0f, h / 40.0f), dark.scaled(0.6f).withAlpha(0.8f));
+}
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+}  // namespace
+
+platform::render::SurfacePtr ButtonArt::button(const std::string& style, int w, int h) {
+    const Style* s = findStyle(style);
+    if (!s) return nullptr;
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    raised(p, s->light, s->dark);
+    return p.take();
+}
+
+platform::render::SurfacePtr ButtonArt::badge(const std::string& caption, int w, int h) {
+    std::string word = upper(caption);
+    Rgba light = Rgba::bytes(120, 132, 150), dark = Rgba::bytes(58, 66, 84);  // a push, or anything else
+    if (word.find("WIN") != std::string::npos || word.find("WON") != std::string::npos) {
+        light = Rgba::bytes(90, 206, 100);
+        dark = Rgba::bytes(22, 120, 48);
+    } else if (word.find("BLACKJACK") != std::string::npos) {
+        light = Rgba::bytes(255, 220, 100);
+        dark = Rgba::bytes(200, 128, 20);
+    } else if (word.find("LOST") != std::string::npos || word.find("LOSE") != std::string::npos ||
+               word.find("BUST") != std::string::npos || word.find("BURST") != std::string::npos) {
+        light = Rgba::bytes(232, 80, 72);
+        dark = Rgba::bytes(140, 20, 30);
+    }
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    raised(p, light, dark);
+    float lip = std::max(2.0f, h * 0.08f);
+    float size = (h - lip) * 0.56f;
+    TTF_Font* font = fonts_.get(static_cast<int>(size), true);
+    int tw = 0, th = 0;
+    Painter::measure(word, font, tw, th);
+    if (tw > w * 0.86f && tw > 0) font = fonts_.get(static_cast<int>(size * w * 0.86f / tw), true);
+    float cy = (h - lip) / 2;
+    p.text(word, font, Rgba::bytes(0, 0, 0, 90), w / 2.0f + 1, cy + std::max(1.0f, h / 30.0f));
+    p.text(word, font, Rgba::bytes(255, 255, 255), w / 2.0f, cy);
+    return p.take();
+}
+
+}  // namespace cardova::content::art

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/render/FontCache.h"
+#include "platform/render/SdlHandles.h"
+
+namespace cardova::content::art {
+
+// Raised, rounded buttons in the table's colour styles (their captions are the
+// scene's labels), and the result badges that carry their caption.
+class ButtonArt {
+public:
+    explicit ButtonArt(platform::render::FontCache& fonts) : fonts_(fonts) {}
+
+    // style: "green", "red", "blue", "gold" or "grey"; null for another.
+    static platform::render::SurfacePtr button(const std::string& style, int w, int h);
+    // A badge with its caption ("WIN", "LOST", "BLACKJACK" ...), coloured by what it says.
+    platform::render::SurfacePtr badge(const std::string& caption, int w, int h);
+
+private:
+    platform::render::FontCache& fonts_;
+};
+
+}  // namespace cardova::content::art

@@ -1,0 +1,183 @@
+#include "content/art/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cardova::content::art {
+namespace {
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// Signed distance from a point to a rounded rectangle (negative inside).
+float roundRectDistance(float px, float py, float x, float y, float w, float h, float r) {
+    float cx = x + w / 2, cy = y + h / 2;
+    float qx = std::fabs(px - cx) - (w / 2 - r);
+    float qy = std::fabs(py - cy) - (h / 2 - r);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+Uint32 pack(Rgba c) {
+    auto b = [](float v) { return static_cast<Uint32>(std::lround(clamp01(v) * 255)); };
+    return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
+}
+
+Rgba unpack(Uint32 p) {
+    return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f};
+}
+
+}  // namespace
+
+Painter::Painter(int w, int h) : surface_(platform::render::makeSurface(w, h)), w_(w), h_(h) {
+    if (surface_) SDL_FillRect(surface_.get(), nullptr, 0);
+}
+
+void Painter::blend(int x, int y, Rgba c, float coverage) {
+    float sa = clamp01(c.a * coverage);
+    if (sa <= 0) return;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    Rgba d = unpack(row[x]);
+    float oa = sa + d.a * (1 - sa);
+    if (oa <= 0) return;
+    auto mixc = [&](float s, float dd) { return (s * sa + dd * d.a * (1 - sa)) / oa; };
+    row[x] = pack({mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), oa});
+}
+
+template <class Coverage, class Shade>
+void Painter::paintArea(int x0, int y0, int x1, int y1, Coverage cover, Shade shade) {
+    if (!surface_) return;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, w_);
+    y1 = std::min(y1, h_);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float c = cover(px, py);
+            if (c > 0) blend(x, y, shade(px, py), c);
+        }
+}
+
+void Painter::fill(Rgba c) {
+    paintArea(0, 0, w_, h_, [](float, float) { return 1.0f; }, [c](float, float) { return c; });
+}
+
+void Painter::roundRect(float x, float y, float w, float h, float radius, Rgba top, Rgba bottom) {
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    paintArea(
+        static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(x + w)),
+        static_cast<int>(std::ceil(y + h)),
+        [=](float px, float py) { return clamp01(0.5f - roundRectDistance(px, py, x, y, w, h, radius)); },
+        [=](float, float py) { return top.mix(bottom, h > 0 ? clamp01((py - y) / h) : 0); });
+}
+
+void Painter::roundRectOutline(float x, float y, float w, float h, float radius, float thickness, Rgba c) {
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    paintArea(
+        static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(x + w)),
+        static_cast<int>(std::ceil(y + h)),
+        [=](float px, float py) {
+            float d = roundRectDistance(px, py, x, y, w, h, radius);
+            return clamp01(0.5f - d) * clamp01(0.5f + d + thickness);
+        },
+        [c](float, float) { return c; });
+}
+
+void Painter::disc(float cx, float cy, float radius, Rgba centre, Rgba rim) {
+    paintArea(
+        static_cast<int>(cx - radius - 1), static_cast<int>(cy - radius - 1), static_cast<int>(cx + radius + 2),
+        static_cast<int>(cy + radius + 2),
+        [=](float px, float py) { return clamp01(radius + 0.5f - std::hypot(px - cx, py - cy)); },
+        [=](float px, float py) { return centre.mix(rim, clamp01(std::hypot(px - cx, py - cy) / radius)); });
+}
+
+void Painter::ring(float cx, float cy, float radius, float thickness, Rgba c) {
+    paintArea(
+        static_cast<int>(cx - radius - 1), static_cast<int>(cy - radius - 1), static_cast<int>(cx + radius + 2),
+        static_cast<int>(cy + radius + 2),
+        [=](float px, float py) {
+            float d = std::hypot(px - cx, py - cy);
+            return clamp01(radius + 0.5f - d) * clamp01(d - (radius - thickness) + 0.5f);
+        },
+        [c](float, float) { return c; });
+}
+
+void Painter::ellipseArc(float cx, float cy, float rx, float ry, float thickness, Rgba c, float fromY, float toY) {
+    paintArea(
+        static_cast<int>(cx - rx - thickness), static_cast<int>(std::max(fromY, cy - ry - thickness)),
+        static_cast<int>(cx + rx + thickness + 1), static_cast<int>(std::min(toY, cy + ry + thickness + 1)),
+        [=](float px, float py) {
+            // Distance to the ellipse, approximated by the scaled radius error.
+            float nx = (px - cx) / rx, ny = (py - cy) / ry;
+            float k = std::sqrt(nx * nx + ny * ny);
+            if (k == 0) return 0.0f;
+            float gx = nx / rx, gy = ny / ry;
+            float d = std::fabs(k - 1) / (std::sqrt(gx * gx + gy * gy) / k);
+            return clamp01(thickness / 2 + 0.5f - d);
+        },
+        [c](float, float) { return c; });
+}
+
+void Painter::measure(const std::string& utf8, TTF_Font* font, int& w, int& h) {
+    w = h = 0;
+    if (font && !utf8.empty()) TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+}
+
+void Painter::text(const std::string& utf8, TTF_Font* font, Rgba c, float cx, float cy, bool upsideDown) {
+    if (!font || utf8.empty() || !surface_) return;
+    platform::render::SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!glyphs) return;
+    platform::render::SurfacePtr argb(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return;
+    int gw = argb->w, gh = argb->h;
+    // Centre the ink, not the line box: digits and suits sit high in their line.
+    int ix0 = gw, iy0 = gh, ix1 = -1, iy1 = -1;
+    for (int y = 0; y < gh; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < gw; ++x)
+            if ((row[x] >> 24) > 24) {
+                ix0 = std::min(ix0, x);
+                ix1 = std::max(ix1, x);
+                iy0 = std::min(iy0, y);
+                iy1 = std::max(iy1, y);
+            }
+    }
+    if (ix1 < 0) return;
+    float inkX = (ix0 + ix1 + 1) / 2.0f, inkY = (iy0 + iy1 + 1) / 2.0f;
+    if (upsideDown) {
+        inkX = gw - inkX;
+        inkY = gh - inkY;
+    }
+    int ox = static_cast<int>(std::lround(cx - inkX)), oy = static_cast<int>(std::lround(cy - inkY));
+    for (int y = 0; y < gh; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < gw; ++x) {
+            float cov = (row[x] >> 24) / 255.0f;
+            if (cov <= 0) continue;
+            int tx = upsideDown ? ox + gw - 1 - x : ox + x;
+            int ty = upsideDown ? oy + gh - 1 - y : oy + y;
+            if (tx >= 0 && ty >= 0 && tx < w_ && ty < h_) blend(tx, ty, c, cov);
+        }
+    }
+}
+
+void Painter::feltTone(Rgba centre, Rgba edge, float grain, unsigned seed) {
+    if (!surface_) return;
+    float cx = w_ / 2.0f, cy = h_ * 0.45f;
+    float reach = std::hypot(std::max(cx, w_ - cx), std::max(cy, h_ - cy));
+    unsigned state = seed * 2654435761u + 1;
+    for (int y = 0; y < h_; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = 0; x < w_; ++x) {
+            float t = std::hypot(x - cx, y - cy) / reach;
+            Rgba c = centre.mix(edge, t * t);
+            state = state * 1664525u + 1013904223u;
+            float n = ((state >> 8) & 0xFFFF) / 65535.0f - 0.5f;
+            c = c.scaled(1 + n * grain);
+            c.a = 1;
+            row[x] = pack(c);
+        }
+    }
+}
+
+}  // namespace cardova::content::art

@@ -1,0 +1,63 @@
+#include "content/art/TableArt.h"
+
+#include <algorithm>
+
+#include "content/art/Painter.h"
+
+namespace cardova::content::art {
+
+platform::render::SurfacePtr TableArt::felt(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    p.feltTone(Rgba::bytes(38, 128, 70), Rgba::bytes(8, 54, 30), 0.07f, 7);
+    // The printed arc of a casino table, faint, across the middle.
+    float cx = w / 2.0f, cy = h * 0.18f, rx = w * 0.62f, ry = h * 0.36f;
+    float line = std::max(1.5f, w / 360.0f);
+    p.ellipseArc(cx, cy, rx, ry, line, Rgba::bytes(236, 208, 120, 60), cy, static_cast<float>(h));
+    p.ellipseArc(cx, cy, rx * 0.94f, ry * 0.94f, line * 0.7f, Rgba::bytes(236, 208, 120, 38), cy,
+                 static_cast<float>(h));
+    return p.take();
+}
+
+platform::render::SurfacePtr TableArt::panel(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    float r = std::min(w, h) * 0.08f;
+    p.roundRect(0, 0, w, h, r, Rgba::bytes(30, 40, 52, 245), Rgba::bytes(16, 22, 30, 245));
+    p.roundRectOutline(0, 0, w, h, r, std::max(2.0f, std::min(w, h) / 120.0f), Rgba::bytes(212, 176, 90, 200));
+    return p.take();
+}
+
+platform::render::SurfacePtr TableArt::hudStrip(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    float edge = std::max(2.0f, h * 0.05f);
+    p.roundRect(0, 0, w, h, h * 0.2f, Rgba::bytes(10, 22, 16, 230), Rgba::bytes(4, 12, 8, 230));
+    p.roundRect(0, h - edge, w, edge, 0, Rgba::bytes(222, 186, 96, 220));
+    return p.take();
+}
+
+platform::render::SurfacePtr TableArt::barBack(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    p.roundRect(0, 0, w, h, h / 2.0f, Rgba::bytes(12, 18, 14, 220), Rgba::bytes(34, 42, 38, 220));
+    p.roundRectOutline(0, 0, w, h, h / 2.0f, std::max(1.0f, h / 14.0f), Rgba::bytes(0, 0, 0, 140));
+    return p.take();
+}
+
+platform::render::SurfacePtr TableArt::barFill(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    p.roundRect(0, 0, w, h, h / 2.0f, Rgba::bytes(120, 230, 120), Rgba::bytes(30, 150, 60));
+    p.roundRect(h * 0.3f, h * 0.14f, w - h * 0.6f, h * 0.28f, h * 0.14f, Rgba::bytes(255, 255, 255, 90));
+    return p.take();
+}
+
+platform::render::SurfacePtr TableArt::white(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    p.fill(Rgba::bytes(255, 255, 255));
+    return p.take();
+}
+
+}  // namespace cardova::content::art

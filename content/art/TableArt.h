@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/render/SdlHandles.h"
+
+namespace cardova::content::art {
+
+// The table and its furniture: the felt, dark panels, the HUD strip, progress
+// bars and the plain white rectangle that images tint.
+class TableArt {
+public:
+    static platform::render::SurfacePtr felt(int w, int h);
+    static platform::render::SurfacePtr panel(int w, int h);
+    static platform::render::SurfacePtr hudStrip(int w, int h);
+    static platform::render::SurfacePtr barBack(int w, int h);
+    static platform::render::SurfacePtr barFill(int w, int h);
+    static platform::render::SurfacePtr white(int w, int h);
+};
+
+}  // namespace cardova::content::art

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/render/FontCache.h"
+#include "platform/render/SdlHandles.h"
+
+namespace cardova::content::art {
+
+// The coin and the experience token that fly to the HUD.
+class TokenArt {
+public:
+    explicit TokenArt(platform::render::FontCache& fonts) : fonts_(fonts) {}
+    platform::render::SurfacePtr coin(int w, int h);
+    platform::render::SurfacePtr xp(int w, int h);
+
+private:
+    platform::render::FontCache& fonts_;
+};
+
+}  // namespace cardova::content::art

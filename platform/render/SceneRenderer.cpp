@@ -1,0 +1,190 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace platform::render {
+namespace {
+
+constexpr int kMaxPicture = 4096;
+
+int pixels(float canvasUnits, float scale) {
+    return std::clamp(static_cast<int>(std::lround(canvasUnits * scale)), 0, kMaxPicture);
+}
+
+bool isOpaque(const SDL_Surface& s) {
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s.h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+// The part of `dst` inside `clip`, and the matching part of a texture of tw x th.
+bool clipCopy(SDL_FRect& dst, SDL_Rect& src, const SDL_FRect& clip, int tw, int th) {
+    float x0 = std::max(dst.x, clip.x), y0 = std::max(dst.y, clip.y);
+    float x1 = std::min(dst.x + dst.w, clip.x + clip.w), y1 = std::min(dst.y + dst.h, clip.y + clip.h);
+    if (x1 <= x0 || y1 <= y0 || dst.w <= 0 || dst.h <= 0) return false;
+    float sx = tw / dst.w, sy = th / dst.h;
+    src = {static_cast<int>((x0 - dst.x) * sx), static_cast<int>((y0 - dst.y) * sy),
+           std::max(1, static_cast<int>(std::lround((x1 - x0) * sx))),
+           std::max(1, static_cast<int>(std::lround((y1 - y0) * sy)))};
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace
+
+Color dimmedColor(Color c, bool dimmed) {
+    if (!dimmed) return c;
+    auto dim = [](std::uint8_t v, int num) { return static_cast<std::uint8_t>(v * num / 100); };
+    return {dim(c.r, 55), dim(c.g, 55), dim(c.b, 55), dim(c.a, 80)};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts), fitter_(fonts), textures_(renderer) {}
+
+void SceneRenderer::draw(const Scene& scene, double time) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Letterbox box(w, h);
+    if (std::fabs(box.scale() - box_.scale()) > 1e-4f) textures_.clear();  // new pixel sizes: repaint
+    box_ = box;
+    time_ = time;
+    stats_ = {};
+    hiddenPlaceholders_.clear();
+    caretLabels_.clear();
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect view = box_.viewport();
+    SDL_RenderSetClipRect(renderer_, &view);
+    forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.endFrame();
+}
+
+void SceneRenderer::drawElement(const VisibleElement& e) {
+    ++stats_.elements;
+    const GameObject& obj = e.object;
+    if (const auto* field = obj.get<InputField>(); field && field->enabled()) {
+        if (!field->text.empty())
+            if (const Text* p = field->placeholder.get()) hiddenPlaceholders_.insert(p);
+        if (field->focused)
+            if (const Text* t = field->textComponent.get()) caretLabels_.insert(t);
+    }
+    if (const auto* image = obj.get<Image>(); image && image->enabled()) {
+        float fill = image->fillMethod == FillMethod::Horizontal ? image->fillAmount() : 1.0f;
+        drawPicture(image->sprite, dimmedColor(image->color, e.dimmed), fill, e);
+    }
+    if (const auto* slider = obj.get<Slider>(); slider && slider->enabled()) drawSlider(*slider, e);
+    if (const auto* text = obj.get<Text>(); text && text->enabled()) drawText(*text, e);
+}
+
+const TextureCache::Entry* SceneRenderer::picture(const std::string& id, int w, int h) {
+    std::string key = id + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (const auto* hit = textures_.find(key)) return hit;
+    SurfacePtr s = pictures_.paint(id, w, h);
+    bool opaque = s && isOpaque(*s);
+    return textures_.put(key, std::move(s), opaque);
+}
+
+void SceneRenderer::drawPicture(const std::string& id, Color color, float fill, const VisibleElement& e) {
+    const GameObject& obj = e.object;
+    if (color.a == 0 || fill <= 0 || pixels(obj.size().x, box_.scale()) == 0 || pixels(obj.size().y, box_.scale()) == 0)
+        return;
+    SDL_FRect dst = box_.toPixels(e.rect);
+    const TextureCache::Entry* entry = nullptr;
+    if (!id.empty() && pictures_.knows(id))
+        entry = picture(id, pixels(obj.size().x, box_.scale()), pixels(obj.size().y, box_.scale()));
+    if (!entry || !entry->texture) {
+        // No picture (none asked for, or none painted): a plain rectangle in the image's colour.
+        if (!id.empty() && reportedUnknown_.insert(id).second)
+            Log::warning("renderer: no picture \"", id, "\" (on ", obj.name(), "); drawing a plain rectangle");
+        dst.w *= fill;
+        fillRect(dst, color);
+        return;
+    }
+    SDL_Rect src{0, 0, entry->w, entry->h};
+    if (fill < 1) {
+        src.w = std::max(1, static_cast<int>(std::lround(entry->w * fill)));
+        dst.w *= fill;
+    }
+    SDL_Texture* tex = entry->texture.get();
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    // An opaque picture shown at full alpha is copied without blending: the felt fills the screen.
+    SDL_SetTextureBlendMode(tex, entry->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    ++stats_.copies;
+}
+
+void SceneRenderer::drawSlider(const Slider& slider, const VisibleElement& e) {
+    if (!e.object.get<Image>()) drawPicture("bar:back", dimmedColor({255, 255, 255, 255}, e.dimmed), 1, e);
+    drawPicture("bar:fill", dimmedColor({255, 255, 255, 255}, e.dimmed), slider.normalized(), e);
+}
+
+void SceneRenderer::drawText(const Text& text, const VisibleElement& e) {
+    if (hiddenPlaceholders_.count(&text)) return;
+    const GameObject& obj = e.object;
+    SDL_FRect area = box_.toPixels(e.rect);
+    int boxW = pixels(obj.size().x, box_.scale()), boxH = pixels(obj.size().y, box_.scale());
+    int px = std::max(1, pixels(static_cast<float>(text.fontSize), box_.scale()));
+    bool caret = caretLabels_.count(&text) > 0;
+    Color color = dimmedColor(text.color, e.dimmed);
+    float tw = 0, th = px * e.scale.y;
+    float left = area.x + (text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? area.w : area.w / 2);
+    if (!text.text.empty() && color.a > 0) {
+        std::string key = "text:" + std::to_string(px) + (text.bold ? "b" : "r") + std::to_string(boxW) + 'x' +
+                          std::to_string(boxH) + std::to_string(static_cast<int>(text.align)) + ':' + text.text;
+        const TextureCache::Entry* entry = textures_.find(key);
+        if (!entry) entry = textures_.put(key, fitter_.fit(text.text, px, text.bold, text.align, boxW, boxH).surface);
+        if (entry && entry->texture) {
+            tw = entry->w * e.scale.x;
+            th = entry->h * e.scale.y;
+            float x = text.align == TextAlign::Left    ? area.x
+                      : text.align == TextAlign::Right ? area.x + area.w - tw
+                                                       : area.x + (area.w - tw) / 2;
+            SDL_FRect dst{x, area.y + (area.h - th) / 2, tw, th};
+            left = x;
+            SDL_Rect src;
+            if (clipCopy(dst, src, area, entry->w, entry->h)) {
+                SDL_Texture* tex = entry->texture.get();
+                SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(tex, color.a);
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+                ++stats_.copies;
+            }
+        }
+    }
+    if (caret) drawCaret(text.text.empty() ? left : left + tw, area, text, th);
+}
+
+void SceneRenderer::drawCaret(float x, const SDL_FRect& area, const Text& text, float height) {
+    // Blinks twice a second, as a phone's does.
+    if (std::fmod(time_, 1.0) >= 0.5) return;
+    float w = std::max(2.0f, 3 * box_.scale());
+    SDL_FRect r{std::min(x + w / 2, area.x + area.w - w), area.y + (area.h - height) / 2, w, height};
+    Color c = text.color;
+    c.a = 255;
+    fillRect(r, c);
+}
+
+void SceneRenderer::fillRect(const SDL_FRect& r, Color c) {
+    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    ++stats_.copies;
+}
+
+}  // namespace platform::render

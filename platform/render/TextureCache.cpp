@@ -1,0 +1,38 @@
+#include "platform/render/TextureCache.h"
+
+namespace platform::render {
+
+const TextureCache::Entry* TextureCache::find(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+const TextureCache::Entry* TextureCache::put(const std::string& key, SurfacePtr surface, bool opaque) {
+    Entry e;
+    e.lastUsed = frame_;
+    if (surface) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (e.texture) {
+            e.w = surface->w;
+            e.h = surface->h;
+            e.opaque = opaque;
+            SDL_SetTextureBlendMode(e.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    auto [it, inserted] = entries_.insert_or_assign(key, std::move(e));
+    (void)inserted;
+    return &it->second;
+}
+
+void TextureCache::endFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();)
+        if (frame_ - it->second.lastUsed > keepFrames_) it = entries_.erase(it);
+        else ++it;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/SdlHandles.h"
+
+namespace platform::render {
+
+// Textures made from painted pictures and rendered text, kept while they are
+// drawn; one not drawn for a while is let go (count-ups make a new text every frame).
+class TextureCache {
+public:
+    struct Entry {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer, std::uint64_t keepFrames = 120)
+        : renderer_(renderer), keepFrames_(keepFrames) {}
+
+    // The entry for key, or null.
+    const Entry* find(const std::string& key);
+    // Uploads the surface (null keeps an empty entry, so a failure is not retried each frame).
+    const Entry* put(const std::string& key, SurfacePtr surface, bool opaque = false);
+    void endFrame();
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    SDL_Renderer* renderer_;
+    std::uint64_t keepFrames_;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace platform::render
