@@ -1,0 +1,146 @@
+#include "player/MoneyScene.h"
+
+#include "content/Sprites.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "player/GameGlobal.h"
+#include "player/UserStatsManager.h"
+#include "rewards/DailyOffers.h"
+#include "screens/HomeScreen.h"
+#include "screens/PlayerProfile.h"
+#include "screens/SubScreenPopup.h"
+#include "services/AdManager.h"
+#include "services/LeaderboardScript.h"
+#include "player/LevelUpScript.h"
+#include "table/GamePlayHUD.h"
+
+namespace cardova::moneytest {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+platform::GameObject& button(const char* name, platform::GameObject& parent, float x, float y) {
+    platform::GameObject& obj = platform::GameObject::create(name, &parent);
+    obj.setAnchoredPosition({x, y});
+    return obj;
+}
+
+template <class T>
+T& need(const platform::Ref<T>& r) {
+    return *r;  // throws MissingReference when the fixture lost it
+}
+}  // namespace
+
+CollectionEffectMaker& makeEffect(platform::GameObject& parent, const std::string& name, platform::GameObject& from,
+                                  platform::GameObject& to, int count) {
+    platform::GameObject& holder = platform::GameObject::create(name, &parent);
+    platform::GameObject& token = platform::GameObject::create(name + "Token", &holder);
+    token.add<platform::Image>().sprite = sprites::coinToken;
+    token.SetActive(false);
+    auto& maker = holder.add<CollectionEffectMaker>();
+    maker.resourceTemplate = token.ref();
+    maker.startPos = from.ref();
+    maker.endPos = to.ref();
+    maker.resourceCount = count;
+    maker.traveltime = 0.8f;
+    maker.hopHeight = 200.0f;
+    return maker;
+}
+
+MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
+    GameGlobal::resetStatics();
+    auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    for (const auto& [k, v] : saved.ints) prefs->setInt(k, v);
+    for (const auto& [k, v] : saved.strings) prefs->setString(k, v);
+    platform::Services s;
+    s.prefs = std::move(prefs);
+    engine_ = std::make_unique<platform::Engine>(std::move(s));
+
+    engine_->buildScene("MoneyScene", [&](platform::Scene&) {
+        services = content::buildServiceObjects();
+        home = content::buildHomeScreen();
+
+        platform::GameObject& table = platform::GameObject::create("GamePlayScreen");
+        tableRoot = table.ref();
+        tablePanel = content::buildHudPanel(table, "TableHUD", {0, 840});
+        auto& gps = table.add<GamePlayScreen>();
+        gamePlayScreen = gps.ref<GamePlayScreen>();
+        gps.homeHud = home.hud.stats;
+        gps.gamePlayHud = tablePanel.stats;
+        gps.homeScreen = home.root;
+        gps.currentBetAmount =
+            platform::GameObject::create("CurrentBetAmount", &table).add<platform::Text>().ref<platform::Text>();
+        gps.dealButtontween = button("DealButton", table, 345, -600).ref();
+        gps.hitButtontween = button("HitButton", table, 645, -450).ref();
+        gps.standButtontween = button("StandButton", table, 645, -300).ref();
+        gps.bet2XButtontween = button("Bet2XButton", table, -345, -600).ref();
+        gps.surrenderButtontween = button("SurrenderButton", table, -700, -450).ref();
+        gps.doubleDownButton = button("DoubleDownButton", table, 0, -450).ref();
+
+        platform::GameObject& betSpot = button("BetSpot", table, 0, -200);
+        xpEffect = makeEffect(table, "XPEffect", betSpot, *tablePanel.xpIcon, 3).ref<CollectionEffectMaker>();
+        gps.xpAnimMaker = xpEffect;
+        if (options.withTable) {
+            coinEffect = makeEffect(table, "CoinEffect", betSpot, *tablePanel.coinIcon, 3).ref<CollectionEffectMaker>();
+            auto& hud = table.add<GamePlayHUD>();
+            hud.effectMaker = coinEffect;
+            hud.gamePlayScreen = gamePlayScreen;
+            gamePlayHUD = hud.ref<GamePlayHUD>();
+            gps.gameplayHUDRef = gamePlayHUD;
+        }
+        if (!options.tableShown) table.SetActive(false);
+
+        platform::GameObject& layer = platform::GameObject::create("Popups");
+        profileParts = content::buildProfileScreen(layer);
+        gps.playerProfileRef = profileParts.profile;
+        later = content::buildLaterScreens(layer);
+
+        auto& homeScreen = *home.home;
+        homeScreen.gamePlayScreen = tableRoot;
+        homeScreen.gameHUD = tablePanel.stats;
+        homeScreen.playerProfileScreen = profileParts.root;
+        content::linkScreenHub(*services.hub, {home.hud.stats, tablePanel.stats, profileParts.profile, home.home},
+                               later);
+    });
+    step();
+}
+
+MoneyScene::~MoneyScene() = default;
+
+void MoneyScene::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->frame(kFrame);
+}
+
+void MoneyScene::run(float seconds) { step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+bool MoneyScene::has(const std::string& key) const { return engine_->prefs().hasKey(key); }
+int MoneyScene::stored(const std::string& key) const { return engine_->prefs().getInt(key); }
+std::string MoneyScene::storedString(const std::string& key) const { return engine_->prefs().getString(key); }
+
+std::vector<std::string> MoneyScene::sounds() const {
+    std::vector<std::string> out;
+    if (auto* silent = dynamic_cast<platform::SilentAudioDevice*>(&engine_->audio()))
+        for (const auto& p : silent->played()) out.push_back(p.clip);
+    return out;
+}
+
+int MoneyScene::soundCount(const std::string& clip) const {
+    int n = 0;
+    for (const auto& s : sounds()) n += s == clip ? 1 : 0;
+    return n;
+}
+
+SubScreenPopup& MoneyScene::hub() { return need(services.hub); }
+UserStatsManager& MoneyScene::homeHud() { return need(home.hud.stats); }
+UserStatsManager& MoneyScene::tableHud() { return need(tablePanel.stats); }
+GamePlayScreen& MoneyScene::screen() { return need(gamePlayScreen); }
+GamePlayHUD& MoneyScene::table() { return need(gamePlayHUD); }
+DailyOffers& MoneyScene::offers() { return need(later.dailyOffers); }
+AdManager& MoneyScene::ads() { return need(services.adManager); }
+LeaderboardScript& MoneyScene::board() { return need(services.leaderboard); }
+LevelUpScript& MoneyScene::levelUp() { return need(later.levelUp); }
+PlayerProfile& MoneyScene::profile() { return need(profileParts.profile); }
+CollectionEffectMaker& MoneyScene::xpMaker() { return need(xpEffect); }
+CollectionEffectMaker& MoneyScene::coinMaker() { return need(coinEffect); }
+
+}  // namespace cardova::moneytest

@@ -1,0 +1,91 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "betting/GamePlayScreen.h"
+#include "content/HomeScreenContent.h"
+#include "content/HudPanelContent.h"
+#include "content/ProfileScreenContent.h"
+#include "content/ServiceObjectsContent.h"
+#include "effects/CollectionEffectMaker.h"
+#include "platform/Engine.h"
+
+namespace cardova {
+class GamePlayHUD;
+class UserStatsManager;
+class SubScreenPopup;
+class DailyOffers;
+class AdManager;
+class LeaderboardScript;
+class LevelUpScript;
+class PlayerProfile;
+}  // namespace cardova
+
+namespace cardova::moneytest {
+
+// What is in the store before the scene starts.
+struct SavedData {
+    std::map<std::string, int> ints;
+    std::map<std::string, std::string> strings;
+};
+
+struct SceneOptions {
+    bool withTable = false;  // a GamePlayHUD on the table screen (for the split rule and the coin effect)
+    bool tableShown = true;  // the table screen is active from the start
+};
+
+// A menu scene cut down to the money side: the services, the home screen with
+// its panel, the table screen with its panel and GamePlayScreen, the profile
+// and the later popups, all built with the game's content builders. The
+// constructor runs the first frame, so every panel has started.
+class MoneyScene {
+public:
+    explicit MoneyScene(const SavedData& saved = {}, SceneOptions options = {});
+    ~MoneyScene();
+
+    void step(int frames = 1);
+    void run(float seconds);
+
+    bool has(const std::string& key) const;
+    int stored(const std::string& key) const;
+    std::string storedString(const std::string& key) const;
+    // The clips played so far, in order.
+    std::vector<std::string> sounds() const;
+    int soundCount(const std::string& clip) const;
+
+    platform::Engine& engine() { return *engine_; }
+    SubScreenPopup& hub();
+    UserStatsManager& homeHud();
+    UserStatsManager& tableHud();
+    GamePlayScreen& screen();
+    GamePlayHUD& table();
+    DailyOffers& offers();
+    AdManager& ads();
+    LeaderboardScript& board();
+    LevelUpScript& levelUp();
+    PlayerProfile& profile();
+    CollectionEffectMaker& xpMaker();
+    CollectionEffectMaker& coinMaker();
+
+    content::ServiceObjects services;
+    content::LaterScreens later;
+    content::HomeScreenParts home;
+    content::HudPanelParts tablePanel;
+    content::ProfileScreenParts profileParts;
+    platform::Ref<platform::GameObject> tableRoot;
+    platform::Ref<GamePlayScreen> gamePlayScreen;
+    platform::Ref<GamePlayHUD> gamePlayHUD;
+    platform::Ref<CollectionEffectMaker> xpEffect;
+    platform::Ref<CollectionEffectMaker> coinEffect;
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+// Builds a token template and a maker flying from `from` to `to`, under parent.
+CollectionEffectMaker& makeEffect(platform::GameObject& parent, const std::string& name, platform::GameObject& from,
+                                  platform::GameObject& to, int count);
+
+}  // namespace cardova::moneytest
