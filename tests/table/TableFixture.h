@@ -1,0 +1,158 @@
+#pragma once
+// A whole menu scene on the deterministic clock, with a stacked deck and
+// presses by object name, as a player would make them.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "betting/GamePlayScreen.h"
+#include "content/Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/GameGlobal.h"
+#include "table/Card.h"
+#include "table/GamePlayHUD.h"
+
+namespace cardova {
+// Readable steps in failure messages.
+inline void PrintTo(const HandStep& s, std::ostream* o) {
+    static const char* names[] = {"MATCHPLAYED", "WIN", "PUSH", "BLACKJACK", "mission WIN", "mission BLACKJACK",
+                                  "mission WINWITH17PLUS", "onResult", "win XP", "blackjack XP"};
+    *o << names[static_cast<int>(s.kind)];
+    if (s.kind == StepKind::Payout) *o << "(" << s.multiplier << ")";
+}
+}  // namespace cardova
+
+namespace cardova::testing {
+
+inline constexpr float kFrame = 1.0f / 60;
+
+// Ranks as the stacked deck names them.
+inline std::optional<CardName> rankNamed(const std::string& rank) {
+    for (int r = 0; r < kRankCount; ++r)
+        if (cardNameText(static_cast<CardName>(r)) == rank) return static_cast<CardName>(r);
+    return std::nullopt;
+}
+
+class TableFixture : public ::testing::Test {
+protected:
+    void SetUp() override { open(); }
+
+    void open(int startCoins = 0) {
+        GameGlobal::resetStatics();
+        auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
+        if (startCoins > 0) prefs->setInt(GameGlobal::PLAYERCOIN, startCoins);
+        platform::Services services;
+        services.prefs = std::move(prefs);
+        auto random = std::make_unique<platform::ScriptedRandom>(
+            [this](int lo, int hi) { return pick(lo, hi); }, seed);
+        services.random = std::move(random);
+        engine = std::make_unique<platform::Engine>(std::move(services));
+        content::registerScenes(*engine);
+        engine->loadSceneNow("MenuScene");
+        step(0.1f);
+        ASSERT_TRUE(press("PlayButton"));
+        step(1.0f);
+        table = engine->findObjectOfType<GamePlayHUD>();
+        ASSERT_NE(table, nullptr) << "the table did not open";
+        betting = table->gamePlayScreen.get();
+        ASSERT_NE(betting, nullptr);
+        table->reports.sending.add({this, "record"}, [this](const HandStep& s) { steps.push_back(s); });
+    }
+
+    void TearDown() override {
+        table = nullptr;
+        betting = nullptr;
+        engine.reset();
+    }
+
+    // The stacked deck: the next draw from a full draw pool takes the first
+    // card of this rank; an empty stack leaves the choice to the seeded generator.
+    std::optional<int> pick(int lo, int hi) {
+        if (stack.empty() || !table || lo != 0) return std::nullopt;
+        platform::GameObject* pool = table->randomCardPool.get();
+        // The shuffle asks for numbers while the pool is empty; only draws match its size.
+        if (!pool || static_cast<int>(pool->childCount()) != hi) return std::nullopt;
+        const auto rank = rankNamed(stack.front());
+        stack.pop_front();
+        for (std::size_t i = 0; i < pool->childCount(); ++i) {
+            const Card* c = pool->child(i).get<Card>();
+            if (c && rank && c->cardName == *rank && !pool->child(i).activeSelf()) return static_cast<int>(i);
+        }
+        ADD_FAILURE() << "no undealt card of that rank is left in the draw pool";
+        return std::nullopt;
+    }
+
+    void step(float seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5f);
+        for (int i = 0; i < frames; ++i) engine->frame(kFrame);
+    }
+
+    platform::GameObject* find(const std::string& name) const { return engine->scene().find(name); }
+
+    bool shown(const std::string& name) const {
+        platform::GameObject* o = find(name);
+        return o && o->activeInHierarchy();
+    }
+
+    bool press(const std::string& name) {
+        platform::GameObject* o = find(name);
+        if (!o) {
+            ADD_FAILURE() << "no object named " << name;
+            return false;
+        }
+        platform::Button* b = o->get<platform::Button>();
+        return b && b->press();
+    }
+
+    std::string label(const std::string& name) const {
+        platform::GameObject* o = find(name);
+        platform::Text* t = o ? o->get<platform::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+
+    // Steps until the player may act, as a player waits for the buttons.
+    bool waitForTurn(float limit = 10) {
+        for (float t = 0; t < limit; t += kFrame) {
+            if (table->canTakePlayerAction()) return true;
+            if (table->phase() == TablePhase::Idle) return false;
+            engine->frame(kFrame);
+        }
+        return false;
+    }
+
+    bool waitForIdle(float limit = 30) {
+        for (float t = 0; t < limit; t += kFrame) {
+            if (table->phase() == TablePhase::Idle) return true;
+            engine->frame(kFrame);
+        }
+        return false;
+    }
+
+    int stored(const std::string& key) const { return engine->prefs().getInt(key); }
+
+    std::vector<std::string> cardsIn(const platform::Ref<platform::GameObject>& hand) const {
+        std::vector<std::string> out;
+        if (platform::GameObject* h = hand.get())
+            for (const auto& c : h->children())
+                if (const Card* card = c->get<Card>()) out.emplace_back(cardNameText(card->cardName));
+        return out;
+    }
+
+    std::uint64_t seed = 7;
+    std::unique_ptr<platform::Engine> engine;
+    GamePlayHUD* table = nullptr;
+    GamePlayScreen* betting = nullptr;
+    std::deque<std::string> stack;
+    std::vector<HandStep> steps;
+};
+
+}  // namespace cardova::testing
