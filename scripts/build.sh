@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build/ (default) or build-sanitize/ (--sanitize).
+# Configures and builds one configuration: build/ (default), or build-sanitize/
+# with --sanitize (AddressSanitizer and UndefinedBehaviorSanitizer, no benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DCARDOVA_SANITIZE=ON -DCARDOVA_BENCHMARKS=OFF)
-fi
+case "${1:-}" in
+  "") ;;
+  --sanitize)
+    dir=build-sanitize
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DCARDOVA_SANITIZE=ON -DCARDOVA_BENCHMARKS=OFF)
+    ;;
+  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+esac
 
 cmake -S . -B "$dir" "${flags[@]}" > /dev/null
 cmake --build "$dir" -j "$(nproc)"
-echo "$dir"

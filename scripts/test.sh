@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. --sanitize runs them
-# in the address and undefined-behaviour sanitizer build instead.
+# Installs what is missing, builds, and runs every test. With --sanitize the
+# tests run in the AddressSanitizer/UndefinedBehaviorSanitizer build instead.
+# Fails on any build error or failing test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+dir=build
+case "${1:-}" in
+  "") ;;
+  --sanitize) dir=build-sanitize ;;
+  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+esac
+
 scripts/install-deps.sh
-dir=$(scripts/build.sh "$@" | tail -n 1)
+scripts/build.sh "$@"
+# No window or sound card needed.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"

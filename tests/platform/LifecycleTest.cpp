@@ -145,6 +145,7 @@ struct MoveCase {
     bool toActive;
     std::vector<std::string> expected;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class SetParentTest : public LifecycleTest, public testing::WithParamInterface<MoveCase> {};
 

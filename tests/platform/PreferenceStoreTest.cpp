@@ -150,6 +150,7 @@ struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> damage;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedStoreTest : public StoreTest, public testing::WithParamInterface<DamageCase> {};
 

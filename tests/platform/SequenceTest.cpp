@@ -60,6 +60,7 @@ struct WaitCase {
     bool startInUpdate;
     int frames;
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class WaitTest : public SequenceTest, public testing::WithParamInterface<WaitCase> {};
 
@@ -104,6 +105,7 @@ struct EndCase {
     std::function<void(SequenceTest&, GameObject& child)> act;
     bool stopsBeforeTheFrame;  // destroying waits for the end of the frame
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class EndTest : public SequenceTest, public testing::WithParamInterface<EndCase> {};
 

@@ -17,6 +17,7 @@ struct PropertyCase {
     std::function<float(const GameObject&)> read;
     float from, to;
 };
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
 
 // position (10, 20, 30), scale (1, 2, 3) at the start of every case.
 const PropertyCase kProperties[] = {
