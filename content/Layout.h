@@ -14,8 +14,10 @@ inline constexpr platform::Vec2 smallButtonSize{200, 110};
 inline constexpr platform::Vec2 betButtonSize{90, 90};
 inline constexpr platform::Vec2 labelSize{260, 70};
 
-// The deck builder's object and its draw pool: a hand always centres on x 0,
-// the dealer's cards at y 100 and the player's at y -300.
+// The deck builder's object, its draw pool and the parent of the hand
+// containers share one frame, so a card keeps its place when it lands in its
+// hand. A hand always centres on x 0: the dealer's cards at y 100, the
+// player's at y -300.
 inline constexpr platform::Vec2 cardPool{380, 480};
 inline constexpr platform::Vec2 templates{0, 0};
 
@@ -23,6 +25,9 @@ inline constexpr platform::Vec2 dealerBadges{0, 100};
 inline constexpr platform::Vec2 playerBadges{0, -300};
 inline constexpr platform::Vec2 splitLeft{-230, -220};
 inline constexpr platform::Vec2 splitRight{230, -220};
+// The same two points in the hands' frame, for the split rows.
+inline constexpr platform::Vec2 splitLeftRow{splitLeft.x - cardPool.x, splitLeft.y - cardPool.y};
+inline constexpr platform::Vec2 splitRightRow{splitRight.x - cardPool.x, splitRight.y - cardPool.y};
 inline constexpr float splitSpacing = 50;
 
 inline constexpr platform::Vec2 dealerScore{0, 270};

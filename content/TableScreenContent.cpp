@@ -96,16 +96,19 @@ void buildTotals(GameObject& root, GamePlayHUD& t) {
 }
 
 void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
-    t.dealerCards = container("DealerCards", root, {0, 0}).ref();
-    t.playerCards = container("PlayerCards", root, {0, 0}).ref();
+    GameObject& hands = container("Hands", root, L::cardPool);
+    t.dealerCards = container("DealerCards", hands, {0, 0}).ref();
+    t.playerCards = container("PlayerCards", hands, {0, 0}).ref();
     for (int side = 1; side <= 2; ++side) {
-        GameObject& hand = ui::element("PlayerCardSplit_" + std::to_string(side), root,
-                                       side == 1 ? L::splitLeft : L::splitRight, L::cardSize);
-        hand.add<CardRowLayout>().spacing = L::splitSpacing;
+        GameObject& hand = container("PlayerCardSplit_" + std::to_string(side), hands, {0, 0});
+        auto& row = hand.add<CardRowLayout>();
+        row.centre = side == 1 ? L::splitLeftRow : L::splitRightRow;
+        row.spacing = L::splitSpacing;
         (side == 1 ? t.playerCardSplit_1 : t.playerCardSplit_2) = hand.ref();
     }
     // Drawn after the hands, so a card in flight passes over the landed ones.
     GameObject& builder = deck.gameObject();
+    builder.setAsLastSibling();
     GameObject& pool = container("RandomCardPool", builder, {0, 0});
     deck.randomCardPool = pool.ref();
     t.randomCardPool = pool.ref();
@@ -161,7 +164,6 @@ TableScreenParts buildTableScreen() {
     buildCardTemplates(root, deck);
     buildTotals(root, table);
     buildHands(root, table, deck);
-    deckObject.setAsLastSibling();
     buildBadges(root, table);
 
     using L::buttonIn, L::buttonOut;

@@ -10,7 +10,7 @@ void CardRowLayout::Update() {
     const float first = -spacing * static_cast<float>(n > 0 ? n - 1 : 0) / 2;
     for (std::size_t i = 0; i < n; ++i) {
         platform::GameObject& card = row.child(i);
-        card.setLocalPosition({first + spacing * static_cast<float>(i), 0, 0});
+        card.setLocalPosition({centre.x + first + spacing * static_cast<float>(i), centre.y, 0});
     }
 }
 

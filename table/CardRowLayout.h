@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Vec.h"
 
 namespace cardova {
 
-// Lays the children of a split hand's container out in a row centred on the
-// container: every split card flies to the same point and lands in its place.
+// Lays the children of a split hand's container out in a row around a centre
+// point: every split card flies to the same point and lands in its place.
 class CardRowLayout : public platform::Component {
 public:
+    platform::Vec2 centre{};
     float spacing = 50;
 
     void Update() override;
