@@ -28,9 +28,11 @@ Engine::Engine(Services services) : services_(std::move(services)) {
     destroyingObjects_.reserve(128);
     destroyingComponents_.reserve(32);
     g_engine = this;
+    detail::setMainThreadTarget(&mainThread_);
 }
 
 Engine::~Engine() {
+    detail::setMainThreadTarget(nullptr);
     clearScene();
     g_engine = nullptr;
 }
