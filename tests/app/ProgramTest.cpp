@@ -1,0 +1,159 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+
+#include "ProgramRun.h"
+#include "platform/render/SdlHandles.h"
+
+namespace {
+
+using apptest::runCardova;
+using apptest::TempDir;
+using testing::HasSubstr;
+
+// The last screen of a dump: the lines after the last-but-one "--".
+std::string lastScreen(const std::string& dump) {
+    auto end = dump.rfind("--\n");
+    if (end == std::string::npos) return "";
+    auto start = dump.rfind("--\n", end == 0 ? 0 : end - 1);
+    return dump.substr(start == std::string::npos ? 0 : start + 3, end - (start == std::string::npos ? 0 : start + 3));
+}
+
+std::map<std::string, std::string> readStore(const std::filesystem::path& file) {
+    std::map<std::string, std::string> values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "SELECT * FROM prefs",
+            [](void* out, int n, char** cols, char** names) {
+                std::string key, value;
+                for (int i = 0; i < n; ++i) {
+                    std::string name = names[i];
+                    if (name == "key") key = cols[i] ? cols[i] : "";
+                    if (name == "value") value = cols[i] ? cols[i] : "";
+                }
+                (*static_cast<std::map<std::string, std::string>*>(out))[key] = value;
+                return 0;
+            },
+            &values, nullptr);
+    }
+    sqlite3_close(db);
+    return values;
+}
+
+// Mean difference per channel between two pictures over a canvas rectangle.
+double regionDifference(SDL_Surface* a, SDL_Surface* b, SDL_Rect r) {
+    platform::render::SurfacePtr ca(SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0));
+    platform::render::SurfacePtr cb(SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0));
+    double sum = 0;
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            Uint32 pa = static_cast<Uint32*>(ca->pixels)[y * ca->pitch / 4 + x];
+            Uint32 pb = static_cast<Uint32*>(cb->pixels)[y * cb->pitch / 4 + x];
+            for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((pa >> shift) & 0xFF) - static_cast<int>((pb >> shift) & 0xFF));
+            n += 3;
+        }
+    return n ? sum / n : 0;
+}
+
+TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
+    TempDir dir;
+    const std::string script =
+        "# one hand, stood on the opening cards\n"
+        "press PlayButton\n"
+        "wait 1\n"
+        "screenshot before.png\n"
+        "press DealButton\n"
+        "wait 3\n"
+        "press StandButton\n"
+        "wait 5\n"
+        "dump\n"
+        "screenshot after.png\n";
+    apptest::writeFile(dir / "hand.txt", script);
+    auto run = runCardova(dir, "--headless --script hand.txt --seed 11 --data-dir data");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    // The screen shows the player's result badge, and the coins it paid.
+    std::string screen = lastScreen(run.out);
+    std::smatch badge;
+    ASSERT_TRUE(std::regex_search(screen, badge, std::regex("picture (Win|Lost|Draw|Burst) badge:")))
+        << screen;
+    const std::map<std::string, int> coinsAfter{{"Win", 2010}, {"Lost", 1980}, {"Draw", 2000}, {"Burst", 1980}};
+    const int coins = coinsAfter.at(badge[1]);
+    EXPECT_THAT(screen, HasSubstr("label \"" + std::to_string(coins) + "\""));
+    EXPECT_THAT(screen, HasSubstr("picture "));  // the cards
+    EXPECT_THAT(screen, HasSubstr("button DealButton"));
+
+    // The saved store agrees.
+    auto store = readStore(dir / "data" / "cardova.db");
+    EXPECT_EQ(store["PLAYERCOIN"], std::to_string(coins));
+    EXPECT_EQ(store["MATCHESPLAYED"], "1");
+
+    // Both screenshots are PNGs of the window's size; where the cards lie the table changed.
+    platform::render::SurfacePtr before(IMG_Load((dir / "before.png").string().c_str()));
+    platform::render::SurfacePtr after(IMG_Load((dir / "after.png").string().c_str()));
+    ASSERT_TRUE(before && after) << IMG_GetError();
+    EXPECT_EQ(apptest::readFile(dir / "after.png").substr(1, 3), "PNG");
+    EXPECT_EQ(after->w, 540);
+    EXPECT_EQ(after->h, 960);
+    // Dealer's cards around canvas y 100, player's around y -300 (pixels: y = (960 - cy) / 2).
+    EXPECT_GT(regionDifference(before.get(), after.get(), {240, 380, 60, 60}), 40);
+    EXPECT_GT(regionDifference(before.get(), after.get(), {240, 600, 60, 60}), 40);
+    // Far from the cards the felt is as it was.
+    EXPECT_LT(regionDifference(before.get(), after.get(), {20, 500, 40, 40}), 1);
+}
+
+TEST(ProgramTest, TheSameSeedDealsTheSameHand) {
+    TempDir dir;
+    const std::string script = "press PlayButton\nwait 1\npress DealButton\nwait 3\ndump\n";
+    auto a = runCardova(dir, "--script - --seed 5 --data-dir a", script);
+    auto b = runCardova(dir, "--script - --seed 5 --data-dir b", script);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_THAT(a.out, HasSubstr("picture"));
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(ProgramTest, BadInputGivesAClearMessageAndAFailingExit) {
+    TempDir dir;
+    apptest::writeFile(dir / "bad.json", R"({"leaderboardId": 3})");
+    struct Case {
+        std::string args, input, message;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"--wobble", "", "cardova: unknown option \"--wobble\"", 2},
+        {"--script missing.txt", "", "cardova: cannot read the script missing.txt", 2},
+        {"--script -", "wait 1\npres DealButton\n", "cardova: <stdin>:2: unknown command \"pres\"", 2},
+        {"--script - --data-dir d", "press NoSuchButton\n", "line 1: press NoSuchButton: no object named NoSuchButton", 1},
+        {"--script - --data-dir d", "press DealButton\n", "line 1: press DealButton: DealButton is hidden", 1},
+        {"--script - --data-dir d", "screenshot /nonexistent/dir/x.png\n", "line 1: screenshot: cannot write", 1},
+        {"--headless --config bad.json", "", "cardova: bad.json: \"leaderboardId\" must be a string", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args + " / " + c.input);
+        auto run = runCardova(dir, c.args, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+}
+
+TEST(ProgramTest, TheBackKeyQuitsAndTheRestOfTheScriptIsSkipped) {
+    TempDir dir;
+    auto run = runCardova(dir, "--script - --data-dir d", "key Escape\npress NoSuchButton\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST(ProgramTest, TheWindowStartsAndQuitsCleanlyWithoutADisplay) {
+    TempDir dir;
+    auto run = runCardova(dir, "--frames 30 --data-dir d", "", "SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, testing::Not(HasSubstr("[error]")));
+}
+
+}  // namespace
