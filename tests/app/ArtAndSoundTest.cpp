@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "content/Sprites.h"
+#include "content/art/ArtCatalog.h"
+#include "content/art/SoundClips.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/PictureBook.h"
+
+namespace {
+
+using platform::render::SurfacePtr;
+
+const char* const kRanks[] = {"TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT",
+                              "NINE", "TEN", "JACK", "QUEEN", "KING", "ACE"};
+const char* const kSuits[] = {"Spades", "Hearts", "Clubs", "Diamond"};
+
+struct Ink {
+    int opaque = 0;  // pixels of any colour
+    int red = 0;     // strongly red pixels
+};
+
+Ink inkOf(const SDL_Surface& s) {
+    Ink ink;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            Uint32 p = static_cast<const Uint32*>(s.pixels)[y * s.pitch / 4 + x];
+            int a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            ink.opaque += a > 128;
+            ink.red += a > 128 && r > 150 && g < 90 && b < 90;
+        }
+    return ink;
+}
+
+class ArtTest : public ::testing::Test {
+protected:
+    ArtTest() { cardova::content::art::addGameArt(book, fonts); }
+    platform::render::FontCache fonts;
+    platform::render::PictureBook book;
+};
+
+TEST_F(ArtTest, EveryPictureIdPaintsAtTheSizeAskedFor) {
+    namespace sp = cardova::sprites;
+    std::vector<std::string> ids{sp::cardBack, sp::felt,     sp::panel,   sp::hudStrip, sp::coinToken,
+                                 sp::xpToken,  sp::barBack,  sp::barFill, sp::white,    sp::badge("WIN"),
+                                 sp::badge("LOST"), sp::badge("BLACKJACK"), sp::badge("DRAW"), sp::badge("BURST")};
+    for (const char* style : {"green", "red", "blue", "gold", "grey"}) ids.push_back(sp::button(style));
+    for (const auto& id : ids) {
+        SCOPED_TRACE(id);
+        SurfacePtr s = book.paint(id, 170, 96);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->w, 170);
+        EXPECT_EQ(s->h, 96);
+        EXPECT_GT(inkOf(*s).opaque, 170 * 96 / 3);  // a token is a disc in its box
+    }
+}
+
+TEST_F(ArtTest, FiftyTwoDistinctFacesInkedRedOrBlackBySuit) {
+    if (!fonts.available()) GTEST_SKIP() << "no DejaVu font here";
+    std::set<std::string> faces;
+    for (const char* suit : kSuits)
+        for (const char* rank : kRanks) {
+            SCOPED_TRACE(cardova::sprites::cardFace(rank, suit));
+            SurfacePtr s = book.paint(cardova::sprites::cardFace(rank, suit), 85, 119);
+            ASSERT_TRUE(s);
+            Ink ink = inkOf(*s);
+            bool red = std::string(suit) == "Hearts" || std::string(suit) == "Diamond";
+            if (red) EXPECT_GT(ink.red, 100);
+            else EXPECT_LT(ink.red, 10);
+            faces.insert(std::string(static_cast<const char*>(s->pixels), static_cast<std::size_t>(s->pitch * s->h)));
+        }
+    EXPECT_EQ(faces.size(), 52u);
+}
+
+TEST_F(ArtTest, IdsOutsideTheCatalogueAreNotPainted) {
+    for (const char* id : {"card:ONE:Spades", "card:ACE:Stars", "card:ACE", "button:purple", "nothing"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(book.paint(id, 100, 100));
+    }
+    EXPECT_FALSE(book.knows("nothing"));
+}
+
+TEST(SoundTest, SevenAudibleClipsAndAMusicLoopThatDoesNotClick) {
+    auto clips = cardova::content::art::synthesizeGameSounds();
+    const std::set<std::string> names{"ButtonSound", "CardSound1",   "GameMusic",   "CoinSound",
+                                      "CoinDecreaseSound", "MissionSound", "LevelUpSound"};
+    std::set<std::string> got;
+    for (const auto& [name, clip] : clips) {
+        SCOPED_TRACE(name);
+        got.insert(name);
+        ASSERT_FALSE(clip.samples.empty());
+        EXPECT_EQ(clip.samples.size() % 2, 0u);  // stereo frames
+        int peak = 0;
+        for (auto s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 8000);
+        EXPECT_LE(std::abs(static_cast<int>(clip.samples.front())), 200);
+        EXPECT_LE(std::abs(static_cast<int>(clip.samples.back())), 200);
+    }
+    EXPECT_EQ(got, names);
+    double musicSeconds = clips["GameMusic"].samples.size() / 2.0 / platform::SdlAudioDevice::kRate;
+    EXPECT_GT(musicSeconds, 5);
+    EXPECT_LT(clips["ButtonSound"].samples.size() / 2.0 / platform::SdlAudioDevice::kRate, 0.2);
+}
+
+TEST(SoundTest, TheMixerDevicePlaysLoopsAndStopsVoices) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::map<std::string, platform::PcmClip> clips;
+    clips["Beep"].samples.assign(44100 * 2, 1000);
+    auto device = platform::SdlAudioDevice::open(std::move(clips));
+    ASSERT_TRUE(device) << "the dummy audio driver should open";
+    platform::VoiceId loop = device->play("Beep", 0.5f, 1.0f, true);
+    platform::VoiceId high = device->play("Beep", 1.0f, 2.0f, false);
+    EXPECT_NE(loop, 0u);
+    EXPECT_NE(high, 0u);
+    EXPECT_NE(loop, high);
+    EXPECT_TRUE(device->isPlaying(loop));
+    device->stop(loop);
+    EXPECT_FALSE(device->isPlaying(loop));
+    device->stop(loop);  // twice: nothing
+    EXPECT_EQ(device->play("NoSuchClip", 1, 1, false), 0u);
+    EXPECT_FALSE(device->isPlaying(0));
+    device.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/PictureBook.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SoftwareTarget.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A renderer drawing into a 540 x 960 picture (half the canvas), with two
+// plain pictures: opaque "white" and a half-transparent "glass".
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() {
+        book.add("white", [](const std::string&, int w, int h) {
+            auto s = platform::render::makeSurface(w, h);
+            SDL_FillRect(s.get(), nullptr, 0xFFFFFFFF);
+            return s;
+        });
+        platform::Log::setSink([this](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+    ~RendererTest() override { platform::Log::setSink(nullptr); }
+
+    GameObject& rect(const std::string& name, GameObject* parent, platform::Vec2 pos, platform::Vec2 size,
+                     const std::string& sprite = "white", Color color = {255, 255, 255, 255}) {
+        GameObject& g = GameObject::create(name, parent);
+        g.setAnchoredPosition(pos);
+        g.setSize(size);
+        auto& img = g.add<platform::Image>();
+        img.sprite = sprite;
+        img.color = color;
+        return g;
+    }
+    void build(const std::function<void()>& fn) {
+        engine.buildScene("Render", [&](platform::Scene&) {
+            rect("Back", nullptr, {0, 0}, {1080, 1920}, "white", {0, 0, 0, 255});
+            fn();
+        });
+    }
+    void draw(double time = 0) { renderer.draw(engine.scene(), time); }
+    // The pixel at a canvas point.
+    Rgb at(float cx, float cy) const {
+        int x = static_cast<int>((cx + 540) / 2), y = static_cast<int>((960 - cy) / 2);
+        SDL_Surface* s = target.surface();
+        Uint32 p = static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    }
+    int brightness(float cx, float cy) const {
+        Rgb c = at(cx, cy);
+        return c.r + c.g + c.b;
+    }
+    // Light pixels in a canvas rectangle (x0..x1, y0..y1).
+    int countLight(float x0, float y0, float x1, float y1) const {
+        int n = 0;
+        for (float y = y0; y <= y1; y += 2)
+            for (float x = x0; x <= x1; x += 2) n += brightness(x, y) > 200;
+        return n;
+    }
+    bool anyLight(float x0, float y0, float x1, float y1) const { return countLight(x0, y0, x1, y1) > 0; }
+
+    std::vector<std::string> log;
+    platform::Engine engine;
+    platform::render::PictureBook book;
+    platform::render::FontCache fonts;
+    platform::render::SoftwareTarget target{540, 960};
+    platform::render::SceneRenderer renderer{target.renderer(), book, fonts};
+};
+
+TEST_F(RendererTest, DrawsInHierarchyOrderWithWorldPositionScaleAndColour) {
+    build([&] {
+        GameObject& parent = rect("Parent", nullptr, {200, 0}, {200, 200}, "white", {255, 0, 0, 255});
+        parent.setLocalScale({0.5f, 0.5f, 1});
+        rect("Child", &parent, {200, 0}, {100, 100}, "white", {0, 0, 255, 255});  // world x 300, 50 wide
+        rect("Hidden", nullptr, {-300, 0}, {100, 100}).SetActive(false);
+        rect("Under", nullptr, {-300, 300}, {100, 100}, "white", {0, 255, 0, 255});
+        rect("Over", nullptr, {-300, 300}, {50, 50}, "white", {255, 255, 0, 255});
+    });
+    draw();
+    Rgb parent = at(200, 0), child = at(300, 0), beside = at(330, 0);
+    EXPECT_EQ(parent.r, 255);
+    EXPECT_EQ(parent.b, 0);
+    EXPECT_EQ(child.b, 255);
+    EXPECT_EQ(beside.b, 0);   // the child was scaled with its parent
+    EXPECT_EQ(beside.r, 0);
+    EXPECT_EQ(brightness(-300, 0), 0);  // hidden objects are not drawn
+    Rgb over = at(-300, 300), under = at(-330, 300);
+    EXPECT_EQ(over.r, 255);  // the later sibling is on top
+    EXPECT_EQ(over.g, 255);
+    EXPECT_EQ(under.r, 0);
+    EXPECT_EQ(under.g, 255);
+}
+
+TEST_F(RendererTest, AHorizontalFillShowsOnlyTheLeftPart) {
+    platform::Image* bar = nullptr;
+    build([&] {
+        bar = rect("Bar", nullptr, {0, 0}, {400, 40}).get<platform::Image>();
+        bar->fillMethod = platform::FillMethod::Horizontal;
+        bar->setFillAmount(0.25f);
+    });
+    draw();
+    EXPECT_GT(brightness(-180, 0), 700);  // left quarter: -200 .. -100
+    EXPECT_GT(brightness(-110, 0), 700);
+    EXPECT_EQ(brightness(-80, 0), 0);
+    EXPECT_EQ(brightness(150, 0), 0);
+    bar->setFillAmount(1);
+    draw();
+    EXPECT_GT(brightness(190, 0), 700);
+}
+
+TEST_F(RendererTest, AButtonThatCannotBePressedIsDimmedWithItsCaption) {
+    build([&] {
+        rect("On", nullptr, {-200, 0}, {200, 100}).add<platform::Button>();
+        GameObject& off = rect("Off", nullptr, {200, 0}, {200, 100});
+        off.add<platform::Button>().interactable = false;
+        rect("Caption", &off, {0, 0}, {40, 40});
+    });
+    draw();
+    EXPECT_GT(brightness(-200, 30), 700);
+    EXPECT_LT(brightness(200, 30), 500);
+    EXPECT_LT(brightness(200, 0), 500);  // its child too
+    EXPECT_GT(brightness(200, 30), 100);
+}
+
+TEST_F(RendererTest, AnUnknownPictureIsAPlainTintedRectangleReportedOnce) {
+    build([&] { rect("Mystery", nullptr, {0, 0}, {200, 200}, "no:such", {0, 200, 0, 255}); });
+    draw();
+    draw();
+    Rgb c = at(0, 0);
+    EXPECT_EQ(c.g, 200);
+    EXPECT_EQ(c.r, 0);
+    int reports = 0;
+    for (const auto& line : log) reports += line.find("no:such") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(RendererTest, TextThatDoesNotFitStaysInsideItsElement) {
+    if (!fonts.available()) GTEST_SKIP() << "no DejaVu font here";
+    build([&] {
+        GameObject& box = GameObject::create("Box");
+        box.setSize({200, 60});
+        auto& t = box.add<platform::Text>();
+        t.text = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+        t.fontSize = 60;
+    });
+    draw();
+    EXPECT_TRUE(anyLight(-100, -30, 100, 30));
+    EXPECT_FALSE(anyLight(-200, -100, -104, 100));
+    EXPECT_FALSE(anyLight(104, -100, 200, 100));
+    EXPECT_FALSE(anyLight(-100, 34, 100, 100));
+}
+
+TEST_F(RendererTest, AnInputFieldHidesItsPlaceholderOnceTypedAndBlinksItsCaretWhileFocused) {
+    if (!fonts.available()) GTEST_SKIP() << "no DejaVu font here";
+    platform::InputField* field = nullptr;
+    build([&] {
+        GameObject& obj = GameObject::create("Field");
+        obj.setSize({600, 100});
+        field = &obj.add<platform::InputField>();
+        GameObject& typed = GameObject::create("Typed", &obj);
+        typed.setSize({600, 100});
+        auto& text = typed.add<platform::Text>();
+        text.align = platform::TextAlign::Left;
+        field->textComponent = text.ref<platform::Text>();
+        GameObject& hint = GameObject::create("Hint", &obj);
+        hint.setSize({600, 100});
+        hint.setAnchoredPosition({0, 300});  // drawn apart from the typed text
+        auto& hintText = hint.add<platform::Text>();
+        hintText.text = "Your name";
+        field->placeholder = hintText.ref<platform::Text>();
+    });
+    draw();
+    EXPECT_TRUE(anyLight(-300, 260, 300, 340));
+    EXPECT_FALSE(anyLight(-300, -40, 300, 40));  // no caret while not focused
+
+    field->focused = true;
+    field->setText("Ann");
+    draw(0.25);
+    EXPECT_FALSE(anyLight(-300, 260, 300, 340));
+    EXPECT_TRUE(anyLight(-300, -40, -200, 40));  // the typed text at the left
+    int withCaret = countLight(-300, -50, 300, 50);
+    draw(0.75);
+    EXPECT_LT(countLight(-300, -50, 300, 50), withCaret);  // the caret's off half-second
+}
+
+}  // namespace
