@@ -32,23 +32,22 @@ HomeScreenParts buildHomeScreen() {
         float x;
         int row;
         platform::Ref<platform::GameObject>* field;
+        void (HomeScreen::*click)();  // null: the feature that binds it comes later
     } menu[] = {
-        {"ProfileButton", "PROFILE", kLeftX, 0, &home.profile},
-        {"MissionButton", "MISSIONS", kLeftX, 1, &home.mission},
-        {"SocialButton", "SOCIAL", kLeftX, 2, &home.social},
-        {"SettingsButton", "SETTINGS", kRightX, 0, &home.settings},
-        {"HelpButton", "HELP", kRightX, 1, &home.helpRules},
-        {"LeaderboardButton", "RANKS", kRightX, 2, &home.leaderboard},
-        {"AdButton", "FREE", kRightX, 3, &home.Ad},
+        {"ProfileButton", "PROFILE", kLeftX, 0, &home.profile, &HomeScreen::onPlayerstatsClick},
+        {"MissionButton", "MISSIONS", kLeftX, 1, &home.mission, &HomeScreen::onMissionClick},
+        {"SocialButton", "SOCIAL", kLeftX, 2, &home.social, nullptr},
+        {"SettingsButton", "SETTINGS", kRightX, 0, &home.settings, &HomeScreen::onSettingButtonClick},
+        {"HelpButton", "HELP", kRightX, 1, &home.helpRules, &HomeScreen::onHeplAndRulesScreenClick},
+        {"LeaderboardButton", "RANKS", kRightX, 2, &home.leaderboard, nullptr},
+        {"AdButton", "FREE", kRightX, 3, &home.Ad, &HomeScreen::onAdClick},
     };
     for (const auto& m : menu) {
         platform::Button& b = ui::button(m.name, root, "blue", m.caption,
                                          {m.x, kTopRowY - kRowStep * static_cast<float>(m.row)}, kMenuButtonSize);
         *m.field = b.gameObject().ref();
-        if (m.field == &home.profile) {
-            platform::bindClick(b, parts.home, &HomeScreen::onPlayerstatsClick);
-            parts.profileButton = b.ref<platform::Button>();
-        }
+        if (m.click) platform::bindClick(b, parts.home, m.click);
+        if (m.field == &home.profile) parts.profileButton = b.ref<platform::Button>();
     }
     platform::Image& alert =
         ui::picture("MissionAlert", *home.mission.get(), sprites::button("red"), {105, 45}, {44, 44});

@@ -21,7 +21,8 @@ struct HomeScreenParts {
 // Builds the home screen as a root object: the home HUD panel at the top, the
 // two columns of menu buttons (left at x -400, right at x 400), the mission
 // badge and the play button. The caller sets home->gamePlayScreen,
-// home->gameHUD and home->playerProfileScreen once those exist.
+// home->gameHUD, home->playerProfileScreen and home->missionScreen (and the
+// settings and help screens when they come) once those exist.
 HomeScreenParts buildHomeScreen();
 
 }  // namespace cardova::content

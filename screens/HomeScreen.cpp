@@ -1,9 +1,15 @@
 #include "screens/HomeScreen.h"
 
+#include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
+#include "player/MissionsScreen.h"
 #include "player/UserStatsManager.h"
+#include "rewards/DailyOffers.h"
+#include "screens/SubScreenPopup.h"
+#include "services/AdManager.h"
+#include "services/RemoteSettingsHelper.h"
 #include "services/SoundManager.h"
 
 namespace cardova {
@@ -19,15 +25,41 @@ void HomeScreen::slideColumns(float leftX, float rightX) {
         if (button) platform::tween::moveAnchoredX(*button, rightX, kSlide);
 }
 
+void HomeScreen::Start() {
+    if (RemoteSettingsHelper::adsEnabled()) {
+        if (AdManager* ads = AdManager::instance.get()) ads->RequestBanner();
+    }
+    namespace PP = platform::PlayerPrefs;
+    if (!PP::HasKey(GameGlobal::MUSIC) || PP::GetInt(GameGlobal::MUSIC) == 1) SoundManager::PlayNamed("GameMusic");
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (MissionsScreen* missions = hub ? hub->missionScreen.get() : nullptr) {
+        missions->FillMissionData();
+    } else {
+        platform::Log::error("Zarvik home screen found no missions screen to load");
+    }
+}
+
+void HomeScreen::show(const platform::Ref<platform::GameObject>& screen) {
+    SoundManager::PlayNamed("ButtonSound");
+    if (auto* s = screen.get()) s->SetActive(true);
+}
+
+void HomeScreen::onSettingButtonClick() { show(settingScreen); }
+void HomeScreen::onHeplAndRulesScreenClick() { show(helpAndRulesScreen); }
+void HomeScreen::onMissionClick() { show(missionScreen); }
+
+void HomeScreen::onAdClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) offers->onAdClick(false);
+}
+
 void HomeScreen::onPlayButtonClick() {
     SoundManager::PlayNamed("ButtonSound");
     StartCoroutine(LoadGamePLay());
 }
 
-void HomeScreen::onPlayerstatsClick() {
-    SoundManager::PlayNamed("ButtonSound");
-    if (auto* screen = playerProfileScreen.get()) screen->SetActive(true);
-}
+void HomeScreen::onPlayerstatsClick() { show(playerProfileScreen); }
 
 void HomeScreen::resetButtonsTween() { StartCoroutine(resetTween()); }
 

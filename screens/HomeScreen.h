@@ -8,8 +8,9 @@ namespace cardova {
 
 class UserStatsManager;
 
-// The home screen. For now: the mission badge, the play button that slides the
-// menu away and shows the table, and the slide back when the table is left.
+// The home screen. For now: its first run (banner, music, missions), the
+// buttons that only show a screen, the play button that slides the menu away
+// and shows the table, and the slide back when the table is left.
 class HomeScreen : public platform::Component {
 public:
     platform::Ref<platform::GameObject> gamePlayScreen;
@@ -22,8 +23,14 @@ public:
     platform::Ref<platform::GameObject> profile, mission, social;
     platform::Ref<platform::GameObject> settings, helpRules, leaderboard, Ad;
 
+    void Start() override;
+
     void onPlayButtonClick();
+    void onSettingButtonClick();
+    void onHeplAndRulesScreenClick();
     void onPlayerstatsClick();
+    void onMissionClick();
+    void onAdClick();
     void resetButtonsTween();
 
     platform::Routine LoadGamePLay();
@@ -31,6 +38,7 @@ public:
 
 private:
     void slideColumns(float leftX, float rightX);
+    void show(const platform::Ref<platform::GameObject>& screen);
 };
 
 }  // namespace cardova

@@ -12,6 +12,8 @@
 #include "services/AdManager.h"
 #include "services/LeaderboardScript.h"
 #include "player/LevelUpScript.h"
+#include "player/MissionsScreen.h"
+#include "services/RemoteSettingsHelper.h"
 #include "table/GamePlayHUD.h"
 
 namespace cardova::moneytest {
@@ -99,6 +101,8 @@ MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
         homeScreen.gamePlayScreen = tableRoot;
         homeScreen.gameHUD = tablePanel.stats;
         homeScreen.playerProfileScreen = profileParts.root;
+        homeScreen.missionScreen = later.missions->gameObject().ref();
+        services.remoteSettings->isAdEnable = options.adsOn;
         content::linkScreenHub(*services.hub, {home.hud.stats, tablePanel.stats, profileParts.profile, home.home},
                                later);
     });

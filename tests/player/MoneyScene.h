@@ -34,6 +34,7 @@ struct SavedData {
 struct SceneOptions {
     bool withTable = false;  // a GamePlayHUD on the table screen (for the split rule and the coin effect)
     bool tableShown = true;  // the table screen is active from the start
+    bool adsOn = false;      // the remote advert switch
 };
 
 // A menu scene cut down to the money side: the services, the home screen with

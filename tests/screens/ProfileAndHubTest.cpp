@@ -8,6 +8,7 @@
 #include "screens/HomeScreen.h"
 #include "screens/PlayerProfile.h"
 #include "screens/SubScreenPopup.h"
+#include "services/AdManager.h"
 
 namespace cardova {
 namespace {
@@ -103,6 +104,26 @@ TEST(ScreenHub, BackKeyQuitsAtOnceOnAnyScreen) {
     scene.step();
     EXPECT_TRUE(scene.engine().quitRequested());
     platform::Input::reset();
+}
+
+TEST(HomeScreen, FirstRunAsksForTheBannerStartsTheMusicAndLoadsTheMissions) {
+    struct Case {
+        bool adsOn;
+        int music;  // -1: never saved
+        int banners, musicPlays;
+    };
+    const Case cases[] = {{false, -1, 0, 1}, {true, -1, 1, 1}, {true, 1, 1, 1}, {false, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SavedData saved;
+        saved.ints["MISSION_2"] = 25;
+        if (c.music >= 0) saved.ints["MUSIC"] = c.music;
+        MoneyScene scene(saved, moneytest::SceneOptions{.adsOn = c.adsOn});
+        EXPECT_EQ(scene.ads().bannerRequests(), c.banners);
+        EXPECT_EQ(scene.soundCount("GameMusic"), c.musicPlays);
+        EXPECT_EQ(scene.stored("MISSION_REQRD_1"), 10);
+        EXPECT_TRUE(scene.has("MISSION_1"));
+        EXPECT_TRUE(scene.home.home->missionAlert->activeSelf());  // mission 2 is past its goal of 20
+    }
 }
 
 TEST(HomeScreen, PlayRefreshesTheTableCoinsThenShowsTheTable) {
