@@ -7,6 +7,7 @@
 #include "player/MainApp.h"
 #include "player/MissionsScreen.h"
 #include "rewards/DailyOffers.h"
+#include "screens/HomeScreen.h"
 #include "screens/SubScreenPopup.h"
 #include "services/AdManager.h"
 #include "services/LeaderboardScript.h"
@@ -110,6 +111,10 @@ void linkScreenHub(SubScreenPopup& hub, const HubLinks& links, const LaterScreen
     hub.dailyOffers = later.dailyOffers;
     hub.levelupScreen = later.levelUp;
     hub.missionScreen = later.missions;
+    // The home screen's missions button shows the missions screen.
+    HomeScreen* home = links.homeScreen.get();
+    MissionsScreen* missions = later.missions.get();
+    if (home && missions && !home->missionScreen) home->missionScreen = missions->gameObject().ref();
 }
 
 }  // namespace cardova::content

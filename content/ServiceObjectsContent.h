@@ -53,7 +53,8 @@ struct LaterScreens {
 };
 LaterScreens buildLaterScreens(platform::GameObject& parent);
 
-// What the hub needs from the rest of the scene.
+// What the hub needs from the rest of the scene. Linking also gives the home
+// screen its missions screen when it has none.
 struct HubLinks {
     platform::Ref<UserStatsManager> homeHUD;
     platform::Ref<UserStatsManager> gamePlayHUD;

@@ -101,7 +101,6 @@ MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
         homeScreen.gamePlayScreen = tableRoot;
         homeScreen.gameHUD = tablePanel.stats;
         homeScreen.playerProfileScreen = profileParts.root;
-        homeScreen.missionScreen = later.missions->gameObject().ref();
         services.remoteSettings->isAdEnable = options.adsOn;
         content::linkScreenHub(*services.hub, {home.hud.stats, tablePanel.stats, profileParts.profile, home.home},
                                later);

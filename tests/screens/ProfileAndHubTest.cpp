@@ -5,6 +5,8 @@
 #include "player/MainApp.h"
 #include "player/MoneyScene.h"
 #include "player/UserStatsManager.h"
+#include "rewards/DailyOffers.h"
+#include "player/MissionsScreen.h"
 #include "screens/HomeScreen.h"
 #include "screens/PlayerProfile.h"
 #include "screens/SubScreenPopup.h"
@@ -124,6 +126,16 @@ TEST(HomeScreen, FirstRunAsksForTheBannerStartsTheMusicAndLoadsTheMissions) {
         EXPECT_TRUE(scene.has("MISSION_1"));
         EXPECT_TRUE(scene.home.home->missionAlert->activeSelf());  // mission 2 is past its goal of 20
     }
+}
+
+TEST(HomeScreen, MenuButtonsShowTheirScreens) {
+    MoneyScene scene;
+    scene.home.home->onMissionClick();
+    EXPECT_TRUE(scene.later.missions->gameObject().activeSelf());
+    scene.home.home->onAdClick();
+    EXPECT_TRUE(scene.offers().freeGiftForm->activeSelf());
+    EXPECT_FALSE(scene.offers().lastOpenedInsufficient());
+    EXPECT_EQ(scene.soundCount("ButtonSound"), 2);
 }
 
 TEST(HomeScreen, PlayRefreshesTheTableCoinsThenShowsTheTable) {
