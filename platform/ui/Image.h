@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Component.h"
@@ -18,7 +19,8 @@ public:
     FillMethod fillMethod = FillMethod::None;
 
     float fillAmount() const { return fill_; }
-    void setFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+    // Clamped to 0..1; a fraction that is not a number (0/0) reads as empty.
+    void setFillAmount(float f) { fill_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
 private:
     float fill_ = 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/Component.h"
@@ -15,6 +16,7 @@ public:
 
     float value() const { return value_; }
     void setValue(float v) {
+        if (std::isnan(v)) return;
         float next = std::clamp(v, minValue, std::max(minValue, maxValue));
         if (next == value_) return;
         value_ = next;
