@@ -4,6 +4,7 @@
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
+#include "player/CoinMath.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
 #include "screens/HomeScreen.h"
@@ -103,18 +104,18 @@ bool GamePlayScreen::onDealClick() {
         return false;
     }
     if (auto* home = homeHud.get()) {
-        home->coins -= currentBet;
+        home->coins = addClamped(home->coins, -static_cast<long long>(currentBet));
         home->showCoins(home->coins);
     }
     const int start = table->coins;
-    StartCoroutine(PlayScaleAnimationOnCollection(start, start - currentBet));
+    StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, -static_cast<long long>(currentBet))));
     return true;
 }
 
 void GamePlayScreen::onResult(float scoreMultiplayer) {
-    const int payout = static_cast<int>(static_cast<float>(currentBet) * scoreMultiplayer);
+    const int payout = payoutOf(currentBet, scoreMultiplayer);
     if (auto* home = homeHud.get()) {
-        home->coins += payout;
+        home->coins = addClamped(home->coins, payout);
         home->showCoins(home->coins);
     }
     bool split = false;
@@ -126,7 +127,7 @@ void GamePlayScreen::onResult(float scoreMultiplayer) {
         if (auto* coinsEffect = table->effectMaker.get()) coinsEffect->PlayCollectionEffect();
     }
     const int start = tableCoins();
-    StartCoroutine(PlayScaleAnimationOnCollection(start, start + payout));
+    StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, payout)));
 }
 
 void GamePlayScreen::onSurrenderClick() {
@@ -145,8 +146,8 @@ void GamePlayScreen::onDoubleDownClick() {
         openInsufficientCoinsOffer();
         return;
     }
-    StartCoroutine(PlayScaleAnimationOnCollection(coins, coins - currentBet));
-    currentBet *= 2;
+    StartCoroutine(PlayScaleAnimationOnCollection(coins, addClamped(coins, -static_cast<long long>(currentBet))));
+    currentBet = addClamped(currentBet, currentBet);
     showBet();
     isDoubleDownClicked = true;
     if (auto* button = doubleDownButton.get()) button->SetActive(false);

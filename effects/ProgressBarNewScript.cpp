@@ -14,6 +14,12 @@ platform::Routine ProgressBarNewScript::fillProgressBar(float targetValue) {
         platform::Log::error("Zarvik progress bar without a foreground image");
         co_return;
     }
+    if (!(fillSpeed > 0.0f)) {
+        // A bar that cannot move would wait forever; show the target instead.
+        platform::Log::error("Zarvik progress bar speed ", fillSpeed, " cannot move; set to its target");
+        bar->setFillAmount(targetValue);
+        co_return;
+    }
     const bool down = bar->fillAmount() > targetValue;
     co_await platform::WaitForSeconds{0.0001f};
     for (;;) {

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "player/CoinMath.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
 #include "player/MainApp.h"
@@ -56,7 +57,7 @@ void SubScreenPopup::updateUserCoin(int data) {
         platform::Log::warning("Zarvik coin change ", data, " before the coins exist is ignored");
         return;
     }
-    coins = PP::GetInt(GameGlobal::PLAYERCOIN) + data;
+    coins = addClamped(PP::GetInt(GameGlobal::PLAYERCOIN), data);
     GameGlobal::playerCoins = coins;
     PP::SetInt(GameGlobal::PLAYERCOIN, coins);
 
@@ -93,13 +94,13 @@ void SubScreenPopup::updateUserXP(int data) {
         platform::Log::warning("Zarvik experience gain ", data, " before the experience exists is ignored");
         return;
     }
-    xp = PP::GetInt(GameGlobal::PLAYERXP) + data;
+    xp = addClamped(PP::GetInt(GameGlobal::PLAYERXP), data);
     GameGlobal::playerCurrentXPValue = xp;
     PP::SetInt(GameGlobal::PLAYERXP, xp);
 
     const int required = GameGlobal::requiredXP(GameGlobal::playerLevel);
     const float r = static_cast<float>(required);
-    currentFillAmount = static_cast<float>(xp - data) / r;
+    currentFillAmount = static_cast<float>(static_cast<long long>(xp) - data) / r;
     nextFillAmount = static_cast<float>(xp) / r;
     restartBar(gamePlayHUD.get(), currentFillAmount, nextFillAmount);
     restartBar(homeHUD.get(), currentFillAmount, nextFillAmount);

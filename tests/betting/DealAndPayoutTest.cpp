@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "betting/GamePlayScreen.h"
 #include "effects/CollectionEffectMaker.h"
 #include "effects/CollectionEffectProjectile.h"
@@ -91,6 +94,28 @@ TEST(Payout, ResultPaysTheTruncatedProductOfBetAndMultiplier) {
         scene.run(1.1f);
         EXPECT_EQ(scene.tableHud().coins, afterStake + c.payout);
         EXPECT_EQ(scene.tableHud().playerCoins->text, std::to_string(afterStake + c.payout));
+    }
+}
+
+TEST(Payout, SumsStayInsideTheIntRange) {
+    struct Case {
+        int stored;
+        int bet;
+        float multiplier;
+        int after;
+    };
+    const Case cases[] = {
+        {INT_MAX - 10, 100, 1.0f, INT_MAX},                  // kept at the top
+        {2000, 100, std::numeric_limits<float>::quiet_NaN(), 2000},  // not a number pays nothing
+        {2000, 1000, 3.0e9f, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        MoneyScene scene(SavedData{{{"PLAYERCOIN", c.stored}}, {}});
+        scene.screen().currentBet = c.bet;
+        scene.screen().onResult(c.multiplier);
+        EXPECT_EQ(scene.stored("PLAYERCOIN"), c.after) << c.stored << " + " << c.bet << " x " << c.multiplier;
+        scene.run(1.1f);
+        EXPECT_EQ(scene.tableHud().coins, c.after);
     }
 }
 

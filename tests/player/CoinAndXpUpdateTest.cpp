@@ -118,6 +118,16 @@ TEST(XpUpdate, ProgressStepShowsTheRatioAfterTwoTenthsOfASecond) {
     EXPECT_NEAR(scene.tableHud().playerXPProgress->fillAmount(), 0.4f, 0.02f);
 }
 
+TEST(XpUpdate, LevelUpShowsTheNewLevelOnThePanelsAndTheProfile) {
+    MoneyScene scene(SavedData{{{"PLAYERLEVEL", 1}, {"PLAYERXP", 45}}, {}});
+    MainApp::instance->FirePlayerXPUpdateEvent(10);
+    EXPECT_TRUE(scene.levelUp().gameObject().activeSelf());
+    scene.run(0.7f);
+    EXPECT_EQ(scene.homeHud().playerLevel->text, "2");
+    EXPECT_EQ(scene.tableHud().playerLevel->text, "2");
+    EXPECT_EQ(scene.profile().playerLevel->text, "2");
+}
+
 TEST(XpUpdate, WithoutLevelUpScreenTheGainIsStillStored) {
     MoneyScene scene(SavedData{{{"PLAYERLEVEL", 1}, {"PLAYERXP", 45}}, {}});
     scene.hub().levelupScreen = {};
