@@ -19,7 +19,7 @@ TEST(AceRule, AddsCardsWithSoftAces) {
         {0, 0, 11, 11, 1},   // a lone ace
         {12, 2, 11, 13, 2},  // a third ace on a soft 12 counts 1
         {20, 1, 5, 15, 0},   // only one ace turns per card
-        {21, 2, 10, 21, 1},  // 21 with two soft aces: one of them turns
+        {21, 1, 11, 12, 0},  // a soft 21 that takes an ace is 12, not a bust
     };
     for (const auto& c : cases) {
         int total = c.total, soft = c.softAces;
