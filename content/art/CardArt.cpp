@@ -58,15 +58,14 @@ platform::render::SurfacePtr CardArt::face(const std::string& rank, const std::s
     p.roundRectOutline(0, 0, w - 1.0f, h - 2.5f, r, std::max(1.0f, w / 120.0f), Rgba::bytes(150, 150, 160));
 
     // Corner indices: rank over suit, in the upper left and (turned) the lower right.
-    TTF_Font* rankFont = fonts_.get(px(h * (idx == "10" ? 0.17f : 0.19f)), true);
+    // "10" is the one two-figure index: condensed, it fits the corner like the others.
+    TTF_Font* rankFont = fonts_.get(px(h * (idx == "10" ? 0.155f : 0.19f)), true, idx == "10");
     TTF_Font* pipFont = fonts_.get(px(h * 0.14f), false);
-    const float cx = w * 0.15f, rankY = h * 0.12f, pipY = h * 0.26f;
-    if (idx == "10" && rankFont) TTF_SetFontKerning(rankFont, 0);
+    const float cx = w * 0.16f, rankY = h * 0.12f, pipY = h * 0.26f;
     p.text(idx, rankFont, ink, cx, rankY);
     p.text(sym, pipFont, ink, cx, pipY);
     p.text(idx, rankFont, ink, w - cx, h - 2.5f - rankY, true);
     p.text(sym, pipFont, ink, w - cx, h - 2.5f - pipY, true);
-    if (idx == "10" && rankFont) TTF_SetFontKerning(rankFont, 1);
 
     const float mx = w / 2.0f, my = (h - 2.5f) / 2;
     if (idx == "J" || idx == "Q" || idx == "K") {

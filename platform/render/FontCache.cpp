@@ -14,7 +14,7 @@ std::filesystem::path FontCache::defaultDirectory() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-TTF_Font* FontCache::get(int pixelSize, bool bold) {
+TTF_Font* FontCache::get(int pixelSize, bool bold, bool condensed) {
     if (failed_) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         failed_ = true;
@@ -22,9 +22,11 @@ TTF_Font* FontCache::get(int pixelSize, bool bold) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 4, 400);
-    auto key = std::make_pair(pixelSize, bold);
+    auto key = std::make_pair(pixelSize, (bold ? 1 : 0) + (condensed ? 2 : 0));
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    auto file = dir_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    const char* name = condensed ? (bold ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSansCondensed.ttf")
+                                 : (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    auto file = dir_ / name;
     FontPtr font(TTF_OpenFont(file.string().c_str(), pixelSize));
     if (!font) {
         if (!reported_) Log::error("fonts: cannot open ", file.string(), ": ", TTF_GetError(), "; text is not drawn");

@@ -16,13 +16,13 @@ public:
 
     static std::filesystem::path defaultDirectory();
 
-    TTF_Font* get(int pixelSize, bool bold);
+    TTF_Font* get(int pixelSize, bool bold, bool condensed = false);
     bool available();
     const std::filesystem::path& directory() const { return dir_; }
 
 private:
     std::filesystem::path dir_;
-    std::map<std::pair<int, bool>, FontPtr> fonts_;
+    std::map<std::pair<int, int>, FontPtr> fonts_;  // by size and face
     bool reported_ = false;
     bool failed_ = false;
 };
