@@ -88,13 +88,14 @@ void buildMenuSizedScene(platform::Engine& engine, bool withWork) {
     for (int i = 0; i < 120; ++i) engine.frame(kStep);  // settle the engine's lists
 }
 
-// Microseconds per frame of an engine over an empty scene, timed here so the
-// scene figures can be given relative to it.
-double emptyFrameMicros() {
+// Microseconds per frame of an engine set up by setup, timed here so the
+// scene figures can be given relative to it in the same run.
+template <class Setup>
+double frameMicros(Setup&& setup) {
     platform::Engine engine;
-    engine.buildScene("Empty", [](platform::Scene&) {});
+    setup(engine);
     for (int i = 0; i < 1000; ++i) engine.frame(kStep);
-    constexpr int kFrames = 200000;
+    constexpr int kFrames = 100000;
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) engine.frame(kStep);
     auto t1 = std::chrono::steady_clock::now();
@@ -114,7 +115,8 @@ BENCHMARK(BM_EngineFrame_Empty);
 // The target: a 300-object scene with 20 running sequences and 20 running
 // tweens, in a frame where nothing new starts: <= 20 us and no allocation.
 void BM_EngineFrame_MenuScene(benchmark::State& state) {
-    const double empty = emptyFrameMicros();
+    const double empty = frameMicros([](platform::Engine& e) { e.buildScene("Empty", [](platform::Scene&) {}); });
+    const double idle = frameMicros([](platform::Engine& e) { buildMenuSizedScene(e, false); });
     platform::Engine engine;
     buildMenuSizedScene(engine, true);
     if (engine.scheduler().running() != kSequences || engine.tweens().running() != kTweens) {
@@ -133,6 +135,7 @@ void BM_EngineFrame_MenuScene(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(engine.tweens().running());
     state.counters["us_per_frame"] = perFrame;
     state.counters["x_empty_frame"] = perFrame / empty;
+    state.counters["x_idle_scene"] = perFrame / idle;  // the same objects with nothing running
 }
 BENCHMARK(BM_EngineFrame_MenuScene);
 
