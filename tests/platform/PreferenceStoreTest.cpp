@@ -232,3 +232,30 @@ TEST_F(StoreTest, GameCodeReachesTheInstalledStore) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(StoreTest, FileHeldByAnotherProgramIsLeftAloneAndTheRunKeptInMemory) {
+    { SqlitePreferenceStore::open(file)->setInt("PLAYERCOIN", 777); }
+    // Another program takes the file for itself.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    auto store = SqlitePreferenceStore::open(file);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_TRUE(store->movedAside().empty());
+    EXPECT_TRUE(log.hasError("in use"));
+    store->setInt("PLAYERCOIN", 1);
+    EXPECT_EQ(store->getInt("PLAYERCOIN"), 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("PLAYERCOIN"), 777);
+    for (const auto& p : filesIn()) EXPECT_EQ(p.filename().string().find("damaged"), std::string::npos) << p;
+}
+
+}  // namespace
+}  // namespace enginetest
