@@ -14,12 +14,12 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
     auto obj = std::make_shared<GameObject>(Private{}, std::move(name));
     GameObject& out = *obj;
     Engine& engine = Engine::get();
-    // While a scene is built nothing goes live; the engine brings it all to life at the end.
-    obj->live_ = !engine.building() && (!parent || parent->live_);
     if (parent && parent->destroyed_) {
         Log::error("cannot put ", out.name_, " under the destroyed object ", parent->name_);
         parent = nullptr;
     }
+    // While a scene is built nothing goes live; the engine brings it all to life at the end.
+    obj->live_ = !engine.building() && (!parent || parent->live_);
     if (parent) {
         obj->parent_ = parent;
         parent->children_.push_back(std::move(obj));
