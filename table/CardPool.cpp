@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "table/Card.h"
 #include "table/GamePlayHUD.h"
+#include "table/ShuffleStream.h"
 
 namespace cardova {
 namespace {
@@ -54,12 +55,13 @@ void CardPool::DeckFormation() {
 }
 
 void CardPool::shuffleCards() {
-    // One generator for the process: a fresh clock-seeded one per shuffle
-    // would repeat itself when two shuffles fall in the same millisecond.
+    // Seeded from the process-wide generator: a fresh clock-seeded generator
+    // per shuffle would repeat itself when two shuffles fall in one millisecond.
+    ShuffleStream random;
     const int n = static_cast<int>(deck.size());
     for (int pass = 0; pass < kShufflePasses; ++pass)
         for (int k = 0; k < n; ++k) {
-            const int a = platform::Random::Range(0, kDeckSize);
+            const int a = static_cast<int>(random.below(kDeckSize));
             if (a < n) std::swap(deck[static_cast<std::size_t>(k)], deck[static_cast<std::size_t>(a)]);
         }
     makeCardPool();
