@@ -51,7 +51,9 @@ RoutineId Component::StartCoroutine(Routine routine) { return Engine::get().sche
 
 void Component::StopCoroutine(RoutineId id) { Engine::get().scheduler().stop(id); }
 
-void Component::StopAllCoroutines() { Engine::get().scheduler().stopAll(*this); }
+void Component::StopAllCoroutines() { Engine::get().scheduler().stopSequences(*this); }
+
+void Component::CancelInvoke() { Engine::get().scheduler().stopRepeated(*this); }
 
 RoutineId Component::InvokeRepeating(std::function<void()> fn, float delay, float interval) {
     if (!fn) return 0;
@@ -59,12 +61,12 @@ RoutineId Component::InvokeRepeating(std::function<void()> fn, float delay, floa
         Log::error("InvokeRepeating needs an interval above 0 (got ", interval, "); calling once a frame");
         interval = 0;
     }
-    return StartCoroutine(invokeEvery(std::move(fn), std::max(delay, 0.0f), interval, true));
+    return Engine::get().scheduler().start(*this, invokeEvery(std::move(fn), std::max(delay, 0.0f), interval, true), true);
 }
 
 RoutineId Component::Invoke(std::function<void()> fn, float delay) {
     if (!fn) return 0;
-    return StartCoroutine(invokeEvery(std::move(fn), std::max(delay, 0.0f), 0, false));
+    return Engine::get().scheduler().start(*this, invokeEvery(std::move(fn), std::max(delay, 0.0f), 0, false), true);
 }
 
 }  // namespace platform

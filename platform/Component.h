@@ -43,15 +43,18 @@ public:
     // when only the component is disabled).
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
+    // Ends this component's sequences (not its repeated calls).
     void StopAllCoroutines();
 
     // Calls fn after delay seconds, then every interval seconds (at most once
-    // a frame), as a sequence of this component: StopCoroutine(id) ends it, and
-    // it ends with the object like any sequence. A throwing call is logged and
-    // the repeats go on.
+    // a frame). Unlike a sequence it goes on while the object is hidden; it
+    // ends when this component is destroyed, on StopCoroutine(id) or on
+    // CancelInvoke(). A throwing call is logged and the repeats go on.
     RoutineId InvokeRepeating(std::function<void()> fn, float delay, float interval);
     // Calls fn once after delay seconds, under the same rules.
     RoutineId Invoke(std::function<void()> fn, float delay);
+    // Ends every Invoke and InvokeRepeating of this component.
+    void CancelInvoke();
 
     // A weak reference to this component as its concrete type.
     template <class T>

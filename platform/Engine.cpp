@@ -195,7 +195,7 @@ void Engine::attached(Component& c) {
 }
 
 void Engine::disable(Component& c, bool objectHidden) {
-    if (objectHidden) scheduler_.stopAll(c);
+    if (objectHidden) scheduler_.stopSequences(c);
     if (!c.enableDelivered_) return;
     c.enableDelivered_ = false;
     if (c.updateSlot_ >= 0) {

@@ -27,17 +27,22 @@ Scheduler::~Scheduler() {
         if (auto h = std::exchange(entries_[i].h, {})) h.destroy();
 }
 
-RoutineId Scheduler::start(Component& owner, Routine routine) {
+RoutineId Scheduler::start(Component& owner, Routine routine, bool keepWhileHidden) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
     if (!owner.hasOwner() || owner.isDestroyed() || !owner.gameObject().isLive() ||
-        owner.gameObject().isDestroyed() || !owner.gameObject().activeInHierarchy()) {
-        Log::error("a timed sequence cannot start on an inactive object");
+        owner.gameObject().isDestroyed()) {
+        Log::error("a timed sequence cannot start on an object outside the running scene");
+        h.destroy();
+        return 0;
+    }
+    if (!keepWhileHidden && !owner.gameObject().activeInHierarchy()) {
+        Log::error("a timed sequence cannot start on an inactive object (", owner.gameObject().name(), ")");
         h.destroy();
         return 0;
     }
     RoutineId id = nextId_++;
-    entries_.push_back({h, &owner, id, false, false});
+    entries_.push_back({h, &owner, id, false, false, keepWhileHidden});
     ++depth_;
     resume(entries_.size() - 1);
     --depth_;
@@ -67,6 +72,16 @@ void Scheduler::stop(RoutineId id) {
 void Scheduler::stopAll(const Component& owner) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].owner == &owner) cancel(i);
+}
+
+void Scheduler::stopSequences(const Component& owner) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].owner == &owner && !entries_[i].keepWhileHidden) cancel(i);
+}
+
+void Scheduler::stopRepeated(const Component& owner) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].owner == &owner && entries_[i].keepWhileHidden) cancel(i);
 }
 
 void Scheduler::finish(std::size_t i) {

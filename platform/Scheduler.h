@@ -20,10 +20,17 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Runs the routine at once up to its first wait. Returns 0 when the owner
-    // cannot run sequences (hidden, destroyed, not in the scene).
-    RoutineId start(Component& owner, Routine routine);
+    // cannot run sequences (hidden, destroyed, not in the scene). With
+    // keepWhileHidden (repeated calls) the routine may start on a hidden
+    // object and only ends with the owner's destruction or when stopped.
+    RoutineId start(Component& owner, Routine routine, bool keepWhileHidden = false);
     void stop(RoutineId id);
+    // Everything of the owner (it is destroyed).
     void stopAll(const Component& owner);
+    // The owner's sequences, not its repeated calls (its object is hidden).
+    void stopSequences(const Component& owner);
+    // The owner's repeated calls only.
+    void stopRepeated(const Component& owner);
     void tick(double now, std::int64_t frame);
     std::size_t running() const;
     bool isRunning(RoutineId id) const;
@@ -35,6 +42,7 @@ private:
         RoutineId id;
         bool active;     // its step (or its wait test) is running
         bool cancelled;  // stopped while active: freed when the step returns
+        bool keepWhileHidden;
     };
     // Entries are only appended while depth_ > 0, so indices hold until compact().
     bool testUntil(std::size_t index);

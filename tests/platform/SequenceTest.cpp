@@ -306,7 +306,7 @@ TEST_F(SequenceTest, InvokeRepeatingKeepsItsScheduleAndEndsWhenStopped) {
     EXPECT_EQ(frames.size(), 4u);
 }
 
-TEST_F(SequenceTest, InvokeRepeatingGoesOnAfterAThrowingCallAndStopsWithItsObject) {
+TEST_F(SequenceTest, InvokeRepeatingGoesOnAfterAThrowingCall) {
     int calls = 0;
     host->InvokeRepeating(
         [&] {
@@ -316,9 +316,48 @@ TEST_F(SequenceTest, InvokeRepeatingGoesOnAfterAThrowingCallAndStopsWithItsObjec
     step(11);
     EXPECT_EQ(calls, 2);  // frames 1 and 6
     EXPECT_TRUE(log.hasError("first call broke"));
+}
+
+TEST_F(SequenceTest, InvokeRepeatingGoesOnWhileHiddenAndEndsWithTheComponent) {
+    int calls = 0, steps = 0;
+    auto seq = [&]() -> Routine {
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    };
+    host->StartCoroutine(seq());
+    host->InvokeRepeating([&] { ++calls; }, 0.0f, 0.5f);
+    step();
     find("Parent").SetActive(false);
     step(30);
+    EXPECT_EQ(calls, 2);  // frames 1 and 31
+    EXPECT_EQ(steps, 2);  // the sequence ended when the object was hidden
+    find("Parent").SetActive(true);
+    GameObject::destroy(find("Child"));
+    step(60);
     EXPECT_EQ(calls, 2);
+    EXPECT_EQ(engine.scheduler().running(), 0u);
+}
+
+TEST_F(SequenceTest, CancelInvokeLeavesSequencesAndStopAllCoroutinesLeavesInvokes) {
+    int calls = 0, steps = 0;
+    auto seq = [&]() -> Routine {
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    };
+    host->StartCoroutine(seq());
+    host->InvokeRepeating([&] { ++calls; }, 0.0f, 1.0f / 60);
+    step(2);
+    host->StopAllCoroutines();
+    step(2);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(calls, 4);
+    host->CancelInvoke();
+    step(2);
+    EXPECT_EQ(calls, 4);
 }
 
 TEST_F(SequenceTest, InvokeCallsOnce) {
