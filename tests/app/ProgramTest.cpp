@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 
 #include "ProgramRun.h"
 #include "platform/render/SdlHandles.h"
@@ -81,11 +80,12 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
 
     // The screen shows the player's result badge, and the coins it paid.
     std::string screen = lastScreen(run.out);
-    std::smatch badge;
-    ASSERT_TRUE(std::regex_search(screen, badge, std::regex("picture (Win|Lost|Draw|Burst) badge:")))
-        << screen;
     const std::map<std::string, int> coinsAfter{{"Win", 2010}, {"Lost", 1980}, {"Draw", 2000}, {"Burst", 1980}};
-    const int coins = coinsAfter.at(badge[1]);
+    std::string badge;
+    for (const auto& [name, paid] : coinsAfter)
+        if (screen.find("picture " + name + " badge:") != std::string::npos) badge = name;
+    ASSERT_FALSE(badge.empty()) << screen;
+    const int coins = coinsAfter.at(badge);
     EXPECT_THAT(screen, HasSubstr("label \"" + std::to_string(coins) + "\""));
     EXPECT_THAT(screen, HasSubstr("picture "));  // the cards
     EXPECT_THAT(screen, HasSubstr("button DealButton"));
