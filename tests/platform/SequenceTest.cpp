@@ -208,13 +208,13 @@ TEST_F(SequenceTest, FirstStepThatHidesItsObjectIsFreedWhenItReturns) {
     EXPECT_FALSE(second);
 }
 
-TEST_F(SequenceTest, SequenceThatDestroysItsObjectEndsWithTheFrame) {
+TEST_F(SequenceTest, FirstStepThatDestroysItsObjectEndsWithTheFrame) {
     bool freed = false;
     int steps = 0;
     auto seq = [&]() -> Routine {
         FreedFlag flag(freed);
         for (;;) {
-            if (++steps == 2) GameObject::destroy(host->gameObject());
+            if (++steps == 1) GameObject::destroy(host->gameObject());
             co_await NextFrame{};
         }
     };
