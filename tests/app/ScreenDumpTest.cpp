@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "DemoScene.h"
+#include "app/ScreenDump.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ScreenDumpTest : public ::testing::Test {
+protected:
+    std::string dump() { return cardova::app::dumpScreen(engine.scene()); }
+    platform::Engine engine;
+    apptest::DemoScene scene{engine};
+};
+
+TEST_F(ScreenDumpTest, ListsWhatAPlayerSeesInDrawingOrder) {
+    std::string d = dump();
+    EXPECT_THAT(d, HasSubstr("button DealButton\nlabel \"DealButton\"\n"));
+    EXPECT_THAT(d, HasSubstr("button StandButton (not interactive)\n"));
+    EXPECT_THAT(d, Not(HasSubstr("HitButton")));         // hidden
+    EXPECT_THAT(d, Not(HasSubstr("DoubleDownButton")));  // slid off the canvas
+    EXPECT_THAT(d, HasSubstr("label \"Your name\""));
+    EXPECT_LT(d.find("DealButton"), d.find("OkButton"));
+
+    scene.field->setText("Ann");
+    d = dump();
+    EXPECT_THAT(d, HasSubstr("label \"Ann\""));
+    EXPECT_THAT(d, Not(HasSubstr("Your name")));
+}
+
+TEST_F(ScreenDumpTest, WhatAnOpaquePictureCoversIsLeftOut) {
+    scene.popup->SetActive(true);  // a see-through shade: the table still shows
+    EXPECT_THAT(dump(), HasSubstr("button DealButton"));
+    scene.popup->get<platform::Image>()->color = {0, 0, 0, 255};
+    std::string d = dump();
+    EXPECT_THAT(d, Not(HasSubstr("DealButton")));
+    EXPECT_THAT(d, HasSubstr("button CloseButton\nlabel \"CloseButton\"\n"));
+}
+
+}  // namespace
