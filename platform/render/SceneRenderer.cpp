@@ -147,7 +147,9 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e) {
         std::string key = "text:" + std::to_string(px) + (text.bold ? "b" : "r") + std::to_string(boxW) + 'x' +
                           std::to_string(boxH) + std::to_string(static_cast<int>(text.align)) + ':' + text.text;
         const TextureCache::Entry* entry = textures_.find(key);
-        if (!entry) entry = textures_.put(key, fitter_.fit(text.text, px, text.bold, text.align, boxW, boxH).surface);
+        // A text squeezed to fit keeps a little air at the sides, so a caption never touches its button's edge.
+        int fitW = std::max(1, boxW - 2 * (boxW / 25));
+        if (!entry) entry = textures_.put(key, fitter_.fit(text.text, px, text.bold, text.align, fitW, boxH).surface);
         if (entry && entry->texture) {
             tw = entry->w * e.scale.x;
             th = entry->h * e.scale.y;
