@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -33,6 +34,12 @@ protected:
             SDL_FillRect(s.get(), nullptr, 0xFFFFFFFF);
             return s;
         });
+        for (auto [id, colour] : {std::pair{"bar:back", 0xFF202020u}, std::pair{"bar:fill", 0xFF00FF00u}})
+            book.add(id, [colour = colour](const std::string&, int w, int h) {
+                auto s = platform::render::makeSurface(w, h);
+                SDL_FillRect(s.get(), nullptr, colour);
+                return s;
+            });
         platform::Log::setSink([this](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
     }
     ~RendererTest() override { platform::Log::setSink(nullptr); }
@@ -121,6 +128,22 @@ TEST_F(RendererTest, AHorizontalFillShowsOnlyTheLeftPart) {
     bar->setFillAmount(1);
     draw();
     EXPECT_GT(brightness(190, 0), 700);
+}
+
+TEST_F(RendererTest, ASliderShowsItsValueAsAFillOverItsBar) {
+    platform::Slider* slider = nullptr;
+    build([&] {
+        GameObject& obj = GameObject::create("Volume");
+        obj.setSize({400, 40});
+        slider = &obj.add<platform::Slider>();
+        slider->maxValue = 10;
+        slider->setValue(5);
+    });
+    draw();
+    EXPECT_EQ(at(-150, 0).g, 255);
+    EXPECT_EQ(at(-20, 0).g, 255);
+    EXPECT_EQ(at(20, 0).g, 0x20);
+    EXPECT_EQ(at(190, 0).g, 0x20);
 }
 
 TEST_F(RendererTest, AButtonThatCannotBePressedIsDimmedWithItsCaption) {
