@@ -55,7 +55,15 @@ int WindowLoop::run() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    platform::Log::info("window: ", info.name ? info.name : "?", " renderer", vsync ? " with vsync" : "");
+    // A software renderer's present does not wait for the display: pace those frames ourselves.
+    const bool paced = !vsync || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_DisplayMode mode{};
+    int hz = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : 60;
+    const double frameTime = 1.0 / hz;
+    platform::Log::info("window: ", info.name ? info.name : "?", " renderer, ", hz, " Hz",
+                        paced ? ", paced by the loop" : " with vsync");
 
     {
         platform::render::SceneRenderer scene(renderer.get(), art_.pictures(), art_.fonts());
@@ -116,8 +124,8 @@ int WindowLoop::run() {
 
             Uint64 now = SDL_GetPerformanceCounter();
             double spent = (now - last) * tick;
-            if (!vsync && spent < 1.0 / 60) {
-                SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+            if (paced && spent < frameTime) {
+                SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000));
                 now = SDL_GetPerformanceCounter();
                 spent = (now - last) * tick;
             }
