@@ -46,6 +46,26 @@ void setActive(const Ref<GameObject>& obj, bool on) {
     if (GameObject* o = obj.get()) o->SetActive(on);
 }
 
+// A card on its way to a point of the draw pool's frame.
+struct Flight {
+    platform::TweenHandle x, y;
+    platform::Vec2 to;
+};
+
+Flight fly(GameObject& card, platform::Vec2 to, float seconds) {
+    return {tween::moveAnchoredX(card, to.x, seconds), tween::moveAnchoredY(card, to.y, seconds), to};
+}
+
+// Puts the card down where it was flying to and hands it to its hand, keeping
+// its place on the table. The flight's last step falls in this same frame and
+// would otherwise land it in the hand's own frame, which moves with every card.
+void land(GameObject& card, Flight& flight, GameObject* hand) {
+    flight.x.cancel();
+    flight.y.cancel();
+    card.setAnchoredPosition(flight.to);
+    card.setParent(hand);
+}
+
 }  // namespace
 
 // ---- life cycle and events ------------------------------------------------
@@ -194,8 +214,7 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
     posXPlayer += offsetCard;
     obj.SetActive(true);
     playSound("CardSound1");
-    tween::moveAnchoredX(obj, posXPlayer, moves::cardFlight);
-    tween::moveAnchoredY(obj, moves::playerCardY, moves::cardFlight);
+    Flight flight = fly(obj, {posXPlayer, moves::playerCardY}, moves::cardFlight);
     if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, moves::cardFlight);
     const int count = getCardValue(*card);
     addByAceRule(playerScore_, playerAcecardCount, count);
@@ -212,7 +231,7 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
 
     co_await WaitForSeconds{moves::playerLanding};
     if (!(card = cardRef.get())) co_return;
-    card->gameObject().setParent(playerCards.get());
+    land(card->gameObject(), flight, playerCards.get());
     if (playerScore_ == 21) {
         co_await WaitForSeconds{moves::naturalPause};
         setActive(Blackjack, true);
@@ -231,8 +250,7 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
     obj.SetActive(true);
     playSound("CardSound1");
     posXDealer += offsetCard;
-    tween::moveAnchoredX(obj, posXDealer, moves::cardFlight);
-    tween::moveAnchoredY(obj, moves::dealerCardY, moves::cardFlight);
+    Flight flight = fly(obj, {posXDealer, moves::dealerCardY}, moves::cardFlight);
     const int count = getCardValue(*card);
     if (initialCardCount == 2) {
         dealerScore_ = count;
@@ -251,7 +269,7 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
 
     co_await WaitForSeconds{moves::dealerLanding};
     if (!(card = cardRef.get())) co_return;
-    card->gameObject().setParent(dealerCards.get());
+    land(card->gameObject(), flight, dealerCards.get());
     // After the up card the second player card follows; after the hole card
     // no card is dealt, so none is drawn.
     if (initialCardCount < 4) {
@@ -272,12 +290,11 @@ Routine GamePlayHUD::hiddenCardTween() {
     if (!cover) co_return;
     cover->setLocalPosition(platform::Vec3::zero());
     cover->SetActive(true);
-    tween::moveAnchoredX(*hiddenCardElement, moves::coverX, moves::cardFlight);
-    tween::moveAnchoredY(*hiddenCardElement, moves::coverY, moves::cardFlight);
+    Flight flight = fly(*hiddenCardElement, {moves::coverX, moves::coverY}, moves::cardFlight);
 
     co_await WaitForSeconds{moves::dealerLanding};
     if (!(cover = hiddenCard.get())) co_return;
-    cover->setParent(dealerCards.get());
+    land(*cover, flight, dealerCards.get());
     if (playerScore_ != 21) enableUIAfterFirstMove();
 }
 
@@ -327,14 +344,13 @@ Routine GamePlayHUD::deployPlayPlayerCard(Ref<Card> cardRef) {
     obj.SetActive(true);
     playSound("CardSound1");
     tween::moveLocalX(*playerCards, playerCards->localPosition().x + offsetParent, moves::cardFlight);
-    tween::moveAnchoredX(obj, posXPlayer, moves::cardFlight);
-    tween::moveAnchoredY(obj, moves::playerCardY, moves::cardFlight);
+    Flight flight = fly(obj, {posXPlayer, moves::playerCardY}, moves::cardFlight);
     addByAceRule(playerScore_, playerAcecardCount, getCardValue(*card));
     showScore(playerScore, playerScore_);
 
     co_await WaitForSeconds{moves::playerLanding};
     if (!(card = cardRef.get())) co_return;
-    card->gameObject().setParent(playerCards.get());
+    land(card->gameObject(), flight, playerCards.get());
     postHitCheck();
 }
 
@@ -380,14 +396,13 @@ Routine GamePlayHUD::deployPlayDealerCard(Ref<Card> cardRef) {
     playSound("CardSound1");
     posXDealer += offsetCard;
     tween::moveLocalX(*dealerCards, dealerCards->localPosition().x + offsetParent, moves::cardFlight);
-    tween::moveAnchoredX(obj, posXDealer, moves::cardFlight);
-    tween::moveAnchoredY(obj, moves::dealerCardY, moves::cardFlight);
+    Flight flight = fly(obj, {posXDealer, moves::dealerCardY}, moves::cardFlight);
     addByAceRule(dealerScore_, dealerAceCardCount, getCardValue(*card));
     showScore(dealerScore, dealerScore_);
 
     co_await WaitForSeconds{moves::dealerLanding};
     if (!(card = cardRef.get())) co_return;
-    card->gameObject().setParent(dealerCards.get());
+    land(card->gameObject(), flight, dealerCards.get());
     dealerCardContinuation();
 }
 
@@ -507,14 +522,13 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
     obj.SetActive(true);
     playSound("CardSound1");
     obj.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
-    tween::moveAnchoredX(obj, moves::splitLeftX, moves::splitFlight);
-    tween::moveAnchoredY(obj, moves::splitCardY, moves::splitFlight);
+    Flight flight = fly(obj, {moves::splitLeftX, moves::splitCardY}, moves::splitFlight);
     addByAceRule(playerScoreSplit_1, playerAcecardCount1, getCardValue(*card));
     showScore(playerScoreSplit1, playerScoreSplit_1);
 
     co_await WaitForSeconds{moves::splitFlight};
     if (!(card = cardRef.get())) co_return;
-    card->gameObject().setParent(playerCardSplit_1.get());
+    land(card->gameObject(), flight, playerCardSplit_1.get());
     if (playerScoreSplit_1 >= 21) {
         if (playerScoreSplit_1 > 21) setActive(Burst1, true);
         checkOnce = true;
@@ -531,14 +545,13 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
     obj.SetActive(true);
     playSound("CardSound1");
     obj.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
-    tween::moveAnchoredX(obj, moves::splitRightX, moves::splitFlight);
-    tween::moveAnchoredY(obj, moves::splitCardY, moves::splitFlight);
+    Flight flight = fly(obj, {moves::splitRightX, moves::splitCardY}, moves::splitFlight);
     addByAceRule(playerScoreSplit_2, playerAcecardCount2, getCardValue(*card));
     showScore(playerScoreSplit2, playerScoreSplit_2);
 
     co_await WaitForSeconds{moves::splitFlight};
     if (!(card = cardRef.get())) co_return;
-    card->gameObject().setParent(playerCardSplit_2.get());
+    land(card->gameObject(), flight, playerCardSplit_2.get());
     if (playerScoreSplit_2 < 21) co_return;
 
     if (!isHiddenCardShown) {
