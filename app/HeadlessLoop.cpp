@@ -11,25 +11,15 @@ namespace cardova::app {
 HeadlessLoop::HeadlessLoop(GameHost& host, GameArt& art, const Options& options)
     : host_(host), art_(art), options_(options) {}
 
-int HeadlessLoop::run(std::istream& standardInput, std::ostream& out, std::ostream& err) {
-    std::vector<ScriptCommand> commands;
-    if (!options_.script.empty()) {
-        try {
-            if (options_.script == "-") {
-                commands = ScriptParser::parse(standardInput, "<stdin>");
-            } else {
-                std::ifstream file(options_.script);
-                if (!file) {
-                    err << "cardova: cannot read the script " << options_.script << '\n';
-                    return 2;
-                }
-                commands = ScriptParser::parse(file, options_.script);
-            }
-        } catch (const ScriptError& e) {
-            err << "cardova: " << e.what() << '\n';
-            return 2;
-        }
-    }
+std::vector<ScriptCommand> HeadlessLoop::loadScript(const Options& options, std::istream& standardInput) {
+    if (options.script.empty()) return {};
+    if (options.script == "-") return ScriptParser::parse(standardInput, "<stdin>");
+    std::ifstream file(options.script);
+    if (!file) throw ScriptError("cannot read the script " + options.script);
+    return ScriptParser::parse(file, options.script);
+}
+
+int HeadlessLoop::run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
     HeadlessScreen screen(art_, options_.width, options_.height);
     if (!screen.ok()) err << "cardova: no headless screen (" << screen.error() << "); screenshots will fail\n";
     ScriptRunner runner(host_, screen, out, err);

@@ -1,9 +1,11 @@
 #pragma once
 #include <iostream>
+#include <vector>
 
 #include "app/GameArt.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "app/ScriptCommand.h"
 
 namespace cardova::app {
 
@@ -12,8 +14,13 @@ namespace cardova::app {
 class HeadlessLoop {
 public:
     HeadlessLoop(GameHost& host, GameArt& art, const Options& options);
+
+    // The script the options name, read and checked before the game starts:
+    // throws ScriptError for a bad line or a file that cannot be read.
+    static std::vector<ScriptCommand> loadScript(const Options& options, std::istream& standardInput = std::cin);
+
     // The process's exit code.
-    int run(std::istream& standardInput = std::cin, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+    int run(const std::vector<ScriptCommand>& commands, std::ostream& out = std::cout, std::ostream& err = std::cerr);
 
 private:
     GameHost& host_;

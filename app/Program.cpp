@@ -10,6 +10,7 @@
 #include "app/GameHost.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
+#include "app/ScriptParser.h"
 #include "app/SdlLinkOpener.h"
 #include "app/SdlSystem.h"
 #include "app/WindowLoop.h"
@@ -24,7 +25,7 @@ std::unique_ptr<platform::AudioDevice> openSound() {
     return std::make_unique<platform::SilentAudioDevice>();
 }
 
-int run(const Options& options, DeploymentSettings settings) {
+int run(const Options& options, DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
     SdlSystem sdl(!options.headless);
     if (!sdl.ok()) {
         std::cerr << "cardova: " << sdl.error() << '\n';
@@ -38,7 +39,7 @@ int run(const Options& options, DeploymentSettings settings) {
         setup.links = std::make_unique<SdlLinkOpener>();
     }
     GameHost host(options, std::move(setup));
-    if (options.headless) return HeadlessLoop(host, art, options).run();
+    if (options.headless) return HeadlessLoop(host, art, options).run(script);
     return WindowLoop(host, art, options).run();
 }
 
@@ -65,8 +66,15 @@ int runProgram(int argc, char** argv) {
             return 2;
         }
     }
+    std::vector<ScriptCommand> script;
     try {
-        return run(options, std::move(settings));
+        script = HeadlessLoop::loadScript(options);
+    } catch (const ScriptError& e) {
+        std::cerr << "cardova: " << e.what() << '\n';
+        return 2;
+    }
+    try {
+        return run(options, std::move(settings), script);
     } catch (const std::exception& e) {
         std::cerr << "cardova: stopped: " << e.what() << '\n';
         return 1;

@@ -119,6 +119,20 @@ TEST(ProgramTest, TheSameSeedDealsTheSameHand) {
     EXPECT_EQ(a.out, b.out);
 }
 
+TEST(ProgramTest, TheTablesKeysPlayAHandExactlyAsItsButtonsDo) {
+    TempDir dir;
+    auto byButtons = runCardova(dir, "--script - --seed 21 --data-dir a",
+                                "press PlayButton\nwait 1\npress DealButton\nwait 3\npress StandButton\nwait 5\ndump\n");
+    // Return deals, S stands; after the hand H and D find their buttons gone and do nothing.
+    auto byKeys = runCardova(dir, "--script - --seed 21 --data-dir b",
+                             "press PlayButton\nwait 1\nkey Return\nwait 3\nkey S\nwait 5\nkey H\nkey D\ndump\n");
+    ASSERT_EQ(byButtons.exitCode, 0) << byButtons.err;
+    ASSERT_EQ(byKeys.exitCode, 0) << byKeys.err;
+    EXPECT_THAT(byKeys.out, HasSubstr(" badge:"));
+    // Two frames later (one per key), the same table.
+    EXPECT_EQ(byKeys.out, byButtons.out);
+}
+
 TEST(ProgramTest, BadInputGivesAClearMessageAndAFailingExit) {
     TempDir dir;
     apptest::writeFile(dir / "bad.json", R"({"leaderboardId": 3})");
