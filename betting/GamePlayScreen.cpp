@@ -136,6 +136,13 @@ void GamePlayScreen::onSurrenderClick() {
 }
 
 void GamePlayScreen::onDoubleDownClick() {
+    // The second stake is taken only when the table will deal the card for it:
+    // a press while a card flies or the buttons slide must not cost coins.
+    GamePlayHUD* table = gameplayHUDRef.get();
+    if (!table || table->issplitClicked || !table->canTakePlayerAction()) {
+        platform::Log::warning("Zarvik double down ignored: the table is not at the player's decision");
+        return;
+    }
     SoundManager::PlayNamed("ButtonSound");
     if (!gamePlayHud) {
         platform::Log::error("Zarvik double down refused: the table has no HUD panel");
@@ -151,11 +158,7 @@ void GamePlayScreen::onDoubleDownClick() {
     showBet();
     isDoubleDownClicked = true;
     if (auto* button = doubleDownButton.get()) button->SetActive(false);
-    if (auto* table = gameplayHUDRef.get()) {
-        table->onDoubleDownClick();
-    } else {
-        platform::Log::error("Zarvik double down has no table to deal its card");
-    }
+    table->onDoubleDownClick();
 }
 
 void GamePlayScreen::onPlayerHUDClick() {

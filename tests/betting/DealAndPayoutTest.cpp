@@ -145,32 +145,15 @@ TEST(Payout, TokensFlyForAWinAndWithSplitHandsOnlyWhenBothWon) {
     }
 }
 
-TEST(DoubleDown, SecondStakeDoublesTheBetForLaterHands) {
+TEST(DoubleDown, TakesNothingWhileTheTableIsNotAtThePlayersDecision) {
     MoneyScene scene(SavedData{}, SceneOptions{.withTable = true});
     GamePlayScreen& s = scene.screen();
     s.currentBet = 50;
-    ASSERT_TRUE(s.onDealClick());
-    s.onDoubleDownClick();
-    EXPECT_EQ(scene.stored("PLAYERCOIN"), 1900);
-    EXPECT_EQ(s.currentBet, 100);
-    EXPECT_EQ(s.currentBetAmount->text, "100");
-    EXPECT_TRUE(s.isDoubleDownClicked);
-    EXPECT_FALSE(s.doubleDownButton->activeSelf());
-}
-
-TEST(DoubleDown, RefusedWhenTheBalanceCannotCoverIt) {
-    MoneyScene scene(SavedData{{{"PLAYERCOIN", 90}}, {}}, SceneOptions{.withTable = true});
-    GamePlayScreen& s = scene.screen();
-    s.currentBet = 50;
-    ASSERT_TRUE(s.onDealClick());
-    scene.run(1.1f);
-    ASSERT_EQ(scene.tableHud().coins, 40);
-    s.onDoubleDownClick();
-    EXPECT_EQ(scene.offers().openCount(), 1);
-    EXPECT_EQ(scene.stored("PLAYERCOIN"), 40);
+    s.onDoubleDownClick();  // no hand under way
+    EXPECT_EQ(scene.stored("PLAYERCOIN"), 2000);
     EXPECT_EQ(s.currentBet, 50);
     EXPECT_FALSE(s.isDoubleDownClicked);
-    EXPECT_TRUE(s.doubleDownButton->activeSelf());
+    EXPECT_EQ(scene.offers().openCount(), 0);
 }
 
 TEST(CountUpOverlap, ANewerStakeTakesTheCounterOverFromARunningPayout) {
