@@ -32,6 +32,19 @@ void CardPool::resetAgainOnDealClick() {
         platform::Log::error("the deck cannot be built: the table or the template container is missing");
         return;
     }
+    if (!hud->cardTemplates.empty() || !hud->cardPoolList.empty()) {
+        // Listing the templates again on top of the old lists would lay out a
+        // second copy of every card.
+        platform::Log::error("the deck was rebuilt without a table reset; the old deck is cleared first");
+        hud->cardTemplates.clear();
+        hud->cardPoolList.clear();
+        if (platform::GameObject* pool = randomCardPool.get()) {
+            const auto leftovers = pool->children();
+            pool->detachChildren();
+            for (const auto& child : leftovers) platform::GameObject::destroy(*child);
+        }
+        if (platform::GameObject* cover = hud->hiddenCard.get()) platform::GameObject::destroy(*cover);
+    }
     int count = 0;
     for (const auto& child : templates->children()) {
         if (child->tag() != "Card") continue;

@@ -69,6 +69,16 @@ TEST_F(Deck, NamesOutsideTheDeckBecomeTwosAndKeepTheirValue) {
     }
 }
 
+TEST_F(Deck, ASecondBuildWithoutAResetStillLaysOutOneDeck) {
+    deck().resetAgainOnDealClick();
+    EXPECT_EQ(table->randomCardPool->childCount(), 52u);
+    EXPECT_EQ(table->cardTemplates.size(), 52u);
+    EXPECT_EQ(table->cardPoolList.size(), 52u);
+    std::set<std::string> names;
+    for (const auto& c : table->randomCardPool->children()) names.insert(c->name());
+    EXPECT_EQ(names.size(), 52u);
+}
+
 TEST_F(Deck, CountOfARankOutsideTheTableIsOne) {
     Card card;
     for (int rank : {13, -1, 1000}) {

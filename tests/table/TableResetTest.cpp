@@ -109,5 +109,22 @@ TEST_F(TableReset, RefusedDealChangesNothingOnTheTable) {
     EXPECT_FLOAT_EQ(find("DealButton")->anchoredPosition().x, 345);
 }
 
+TEST_F(TableReset, SplitRefusedForCoinsKeepsTheOffer) {
+    TearDown();
+    open(30);
+    stack.assign({"EIGHT", "TEN", "EIGHT", "SEVEN", "THREE"});
+    ASSERT_TRUE(press("DealButton"));
+    ASSERT_TRUE(waitForTurn());
+    ASSERT_TRUE(press("SplitButton"));
+    step(0.5f);
+    EXPECT_FALSE(table->issplitClicked);
+    EXPECT_TRUE(shown("SplitButton"));
+    EXPECT_EQ(stored(GameGlobal::PLAYERCOIN), 10);
+    ASSERT_TRUE(press("HitButton"));
+    step(0.6f);
+    EXPECT_EQ(table->playerScore_, 19);
+    EXPECT_FALSE(shown("SplitButton"));
+}
+
 }  // namespace
 }  // namespace cardova::testing
