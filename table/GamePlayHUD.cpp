@@ -46,6 +46,11 @@ void setActive(const Ref<GameObject>& obj, bool on) {
     if (GameObject* o = obj.get()) o->SetActive(on);
 }
 
+GameObject* firstChild(const Ref<GameObject>& obj) {
+    GameObject* o = obj.get();
+    return o && o->childCount() > 0 ? &o->child(0) : nullptr;
+}
+
 // A card on its way to a point of the draw pool's frame.
 struct Flight {
     platform::TweenHandle x, y;
@@ -479,21 +484,15 @@ void GamePlayHUD::onSplitCliick() {
 Routine GamePlayHUD::changeCardParentonsplit() {
     MoveInFlight move(*this);
     const platform::Vec3 small{moves::splitScale, moves::splitScale, moves::splitScale};
-    auto moveFirstCard = [&](Ref<GameObject>& to) {
-        GameObject* hand = playerCards.get();
-        if (!hand || hand->childCount() == 0) {
-            platform::Log::error("no opening card to split");
-            return;
-        }
-        GameObject& first = hand->child(0);
-        first.setLocalScale(small);
-        first.setParent(to.get());
-    };
-    if (GameObject* hand = playerCards.get(); hand && hand->childCount() > 0) hand->child(0).setLocalScale(small);
+    // The first opening card goes to the left hand, the second to the right.
+    if (GameObject* first = firstChild(playerCards)) first->setLocalScale(small);
     co_await WaitForSeconds{moves::splitStep};
-    if (GameObject* hand = playerCards.get(); hand && hand->childCount() > 0) hand->child(0).setParent(playerCardSplit_1.get());
+    if (GameObject* first = firstChild(playerCards)) first->setParent(playerCardSplit_1.get());
     co_await WaitForSeconds{moves::splitStep};
-    moveFirstCard(playerCardSplit_2);
+    if (GameObject* second = firstChild(playerCards)) {
+        second->setLocalScale(small);
+        second->setParent(playerCardSplit_2.get());
+    }
 }
 
 Routine GamePlayHUD::playScoreTween() {
