@@ -70,6 +70,8 @@ void SceneRenderer::draw(const Scene& scene, double time) {
     SDL_RenderSetClipRect(renderer_, &view);
     forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
     SDL_RenderSetClipRect(renderer_, nullptr);
+    hiddenPlaceholders_.clear();  // only meaningful during one walk
+    caretLabels_.clear();
     textures_.endFrame();
 }
 

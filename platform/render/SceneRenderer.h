@@ -54,7 +54,7 @@ private:
     TextFitter fitter_;
     TextureCache textures_;
     std::set<std::string> reportedUnknown_;
-    // Per frame: placeholders to hide (their field has text), labels that take a caret.
+    // During one draw only: placeholders to hide (their field has text), labels that take a caret.
     std::set<const Text*> hiddenPlaceholders_;
     std::set<const Text*> caretLabels_;
     Letterbox box_{1, 1};

@@ -18,7 +18,7 @@ platform::Button& DemoScene::button(const std::string& name, GameObject& parent,
     GameObject& caption = GameObject::create("Label", &obj);
     caption.setSize({200, 110});
     caption.add<platform::Text>().text = name;
-    objects_[key] = &obj;
+    objects_[key] = obj.ref();
     return b;
 }
 
@@ -27,7 +27,7 @@ DemoScene::DemoScene(platform::Engine& engine) {
         GameObject& felt = GameObject::create("Table");
         felt.setSize({1080, 1920});
         felt.add<platform::Image>().sprite = "felt";
-        objects_["Table"] = &felt;
+        objects_["Table"] = felt.ref();
 
         button("DealButton", felt, {345, -710}, "DealButton");
         button("HitButton", felt, {345, -640}, "HitButton").gameObject().SetActive(false);
@@ -50,7 +50,7 @@ DemoScene::DemoScene(platform::Engine& engine) {
         input.setAnchoredPosition({0, 0});
         input.setSize({600, 100});
         input.add<platform::Image>().sprite = "panel";
-        field = &input.add<platform::InputField>();
+        field = input.add<platform::InputField>().ref<platform::InputField>();
         GameObject& typed = GameObject::create("Text", &input);
         typed.setSize({560, 100});
         field->textComponent = typed.add<platform::Text>().ref<platform::Text>();
@@ -59,18 +59,19 @@ DemoScene::DemoScene(platform::Engine& engine) {
         auto& hintText = hint.add<platform::Text>();
         hintText.text = "Your name";
         field->placeholder = hintText.ref<platform::Text>();
-        objects_["NameField"] = &input;
+        objects_["NameField"] = input.ref();
 
         // A popup: a dimming shield over the whole table, with its own button.
-        popup = &GameObject::create("Popup");
+        GameObject& shade = GameObject::create("Popup");
+        popup = shade.ref();
         popup->setSize({1080, 1920});
         popup->add<platform::Image>().color = {0, 0, 0, 160};
-        button("CloseButton", *popup, {0, 0}, "CloseButton");
+        button("CloseButton", shade, {0, 0}, "CloseButton");
         popup->SetActive(false);
         objects_["Popup"] = popup;
     });
 }
 
-GameObject& DemoScene::object(const std::string& name) const { return *objects_.at(name); }
+GameObject& DemoScene::object(const std::string& name) const { return *objects_.at(name).get(); }
 
 }  // namespace apptest

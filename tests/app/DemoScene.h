@@ -19,14 +19,14 @@ struct DemoScene {
     platform::GameObject& object(const std::string& name) const;
     int presses(const std::string& name) const { return presses_.count(name) ? presses_.at(name) : 0; }
 
-    platform::InputField* field = nullptr;
-    platform::GameObject* popup = nullptr;
+    platform::Ref<platform::InputField> field;
+    platform::Ref<platform::GameObject> popup;
 
 private:
     platform::Button& button(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
                              const std::string& key);
     std::map<std::string, int> presses_;
-    std::map<std::string, platform::GameObject*> objects_;
+    std::map<std::string, platform::Ref<platform::GameObject>> objects_;
 };
 
 }  // namespace apptest

@@ -99,7 +99,7 @@ TEST_F(InputTest, ATapCountsOnlyWhenItLiftsOverTheButtonItStartedOn) {
 
 TEST_F(InputTest, TheFocusedFieldTakesTypingInsteadOfShortcuts) {
     tap({0, 0});
-    ASSERT_EQ(input.editing(), scene.field);
+    ASSERT_EQ(input.editing(), scene.field.get());
     std::string ended;
     scene.field->onEndEdit = [&](const std::string& t) { ended = t; };
     input.text("Ha");
