@@ -29,7 +29,10 @@ TTF_Font* FontCache::get(int pixelSize, bool bold, bool condensed) {
     auto file = dir_ / name;
     FontPtr font(TTF_OpenFont(file.string().c_str(), pixelSize));
     if (!font) {
-        if (!reported_) Log::error("fonts: cannot open ", file.string(), ": ", TTF_GetError(), "; text is not drawn");
+        if (!reported_)
+            Log::error("fonts: cannot open ", file.string(), " (", TTF_GetError(),
+                       "); labels stay blank. The DejaVu fonts come with fonts-dejavu-core; CARDOVA_FONT_DIR names "
+                       "another folder");
         reported_ = true;
         failed_ = !std::filesystem::exists(file);
         return nullptr;
