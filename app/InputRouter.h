@@ -29,6 +29,8 @@ public:
 
     // The field being typed into, if it is still shown.
     platform::InputField* editing();
+    // The button under a finger or mouse that has not lifted yet.
+    platform::Ref<platform::GameObject> held() const { return downOn_; }
 
 private:
     void focus(platform::InputField* field);

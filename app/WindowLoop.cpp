@@ -119,6 +119,7 @@ int WindowLoop::run() {
                 textOn = wantText;
             }
             host_.step(dt);
+            scene.setHeld(input.held());
             scene.draw(engine.scene(), engine.clock().now());
             SDL_RenderPresent(renderer.get());
 

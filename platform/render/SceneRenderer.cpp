@@ -49,6 +49,11 @@ Color dimmedColor(Color c, bool dimmed) {
     return {dim(c.r, 55), dim(c.g, 55), dim(c.b, 55), dim(c.a, 80)};
 }
 
+Color heldColor(Color c) {
+    auto shade = [](std::uint8_t v) { return static_cast<std::uint8_t>(v * 78 / 100); };
+    return {shade(c.r), shade(c.g), shade(c.b), c.a};
+}
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
     : renderer_(renderer), pictures_(pictures), fonts_(fonts), fitter_(fonts), textures_(renderer) {}
 
@@ -78,6 +83,10 @@ void SceneRenderer::draw(const Scene& scene, double time) {
 void SceneRenderer::drawElement(const VisibleElement& e) {
     ++stats_.elements;
     const GameObject& obj = e.object;
+    bool held = false;
+    if (const GameObject* button = held_.get())
+        for (const GameObject* g = &obj; g && !held; g = g->parent()) held = g == button;
+    auto tint = [&](Color c) { return held ? heldColor(dimmedColor(c, e.dimmed)) : dimmedColor(c, e.dimmed); };
     if (const auto* field = obj.get<InputField>(); field && field->enabled()) {
         if (!field->text.empty())
             if (const Text* p = field->placeholder.get()) hiddenPlaceholders_.insert(p);
@@ -86,10 +95,10 @@ void SceneRenderer::drawElement(const VisibleElement& e) {
     }
     if (const auto* image = obj.get<Image>(); image && image->enabled()) {
         float fill = image->fillMethod == FillMethod::Horizontal ? image->fillAmount() : 1.0f;
-        drawPicture(image->sprite, dimmedColor(image->color, e.dimmed), fill, e);
+        drawPicture(image->sprite, tint(image->color), fill, e);
     }
     if (const auto* slider = obj.get<Slider>(); slider && slider->enabled()) drawSlider(*slider, e);
-    if (const auto* text = obj.get<Text>(); text && text->enabled()) drawText(*text, e);
+    if (const auto* text = obj.get<Text>(); text && text->enabled()) drawText(*text, e, held);
 }
 
 const TextureCache::Entry* SceneRenderer::picture(const std::string& id, int w, int h) {
@@ -135,7 +144,7 @@ void SceneRenderer::drawSlider(const Slider& slider, const VisibleElement& e) {
     drawPicture("bar:fill", dimmedColor({255, 255, 255, 255}, e.dimmed), slider.normalized(), e);
 }
 
-void SceneRenderer::drawText(const Text& text, const VisibleElement& e) {
+void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool held) {
     if (hiddenPlaceholders_.count(&text)) return;
     const GameObject& obj = e.object;
     SDL_FRect area = box_.toPixels(e.rect);
@@ -143,6 +152,7 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e) {
     int px = std::max(1, pixels(static_cast<float>(text.fontSize), box_.scale()));
     bool caret = caretLabels_.count(&text) > 0;
     Color color = dimmedColor(text.color, e.dimmed);
+    if (held) color = heldColor(color);
     float tw = 0, th = px * e.scale.y;
     float left = area.x + (text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? area.w : area.w / 2);
     if (!text.text.empty() && color.a > 0) {

@@ -28,6 +28,8 @@ public:
 
     // Clears the output and draws the scene; `time` drives the caret's blink.
     void draw(const Scene& scene, double time);
+    // The button a finger or the mouse is holding down: drawn a shade darker, as a pressed key.
+    void setHeld(Ref<GameObject> button) { held_ = std::move(button); }
 
     struct Stats {
         int elements = 0;
@@ -43,7 +45,7 @@ private:
     void drawElement(const VisibleElement& e);
     void drawPicture(const std::string& id, Color color, float fill, const VisibleElement& e);
     void drawSlider(const Slider& slider, const VisibleElement& e);
-    void drawText(const Text& text, const VisibleElement& e);
+    void drawText(const Text& text, const VisibleElement& e, bool held);
     void drawCaret(float x, const SDL_FRect& area, const Text& text, float height);
     void fillRect(const SDL_FRect& r, Color c);
     const TextureCache::Entry* picture(const std::string& id, int w, int h);
@@ -60,9 +62,12 @@ private:
     Letterbox box_{1, 1};
     double time_ = 0;
     Stats stats_;
+    Ref<GameObject> held_;
 };
 
 // How a shown element is tinted: its colour, darkened inside a button that cannot be pressed.
 Color dimmedColor(Color c, bool dimmed);
+// A colour a shade darker: an element of a button being held down.
+Color heldColor(Color c);
 
 }  // namespace platform::render

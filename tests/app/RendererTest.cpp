@@ -158,6 +158,16 @@ TEST_F(RendererTest, AButtonThatCannotBePressedIsDimmedWithItsCaption) {
     EXPECT_LT(brightness(200, 30), 500);
     EXPECT_LT(brightness(200, 0), 500);  // its child too
     EXPECT_GT(brightness(200, 30), 100);
+
+    // Held down under a finger, a button is a shade darker until it is let go.
+    int up = brightness(-200, 30);
+    renderer.setHeld(engine.scene().find("On")->ref());
+    draw();
+    EXPECT_LT(brightness(-200, 30), up * 9 / 10);
+    EXPECT_GT(brightness(-200, 30), up / 2);
+    renderer.setHeld({});
+    draw();
+    EXPECT_EQ(brightness(-200, 30), up);
 }
 
 TEST_F(RendererTest, AnUnknownPictureIsAPlainTintedRectangleReportedOnce) {
