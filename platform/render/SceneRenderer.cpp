@@ -1,6 +1,8 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <initializer_list>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -16,6 +18,16 @@ constexpr int kMaxPicture = 4096;
 
 int pixels(float canvasUnits, float scale) {
     return std::clamp(static_cast<int>(std::lround(canvasUnits * scale)), 0, kMaxPicture);
+}
+
+void appendNumbers(std::string& key, std::initializer_list<int> numbers) {
+    for (int n : numbers) {
+        char buf[16];
+        auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+        key += '|';
+        key.append(buf, end);
+    }
+    key += '|';
 }
 
 bool isOpaque(const SDL_Surface& s) {
@@ -102,7 +114,10 @@ void SceneRenderer::drawElement(const VisibleElement& e) {
 }
 
 const TextureCache::Entry* SceneRenderer::picture(const std::string& id, int w, int h) {
-    std::string key = id + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    // Keys are built in one reused buffer: a frame of cached pictures allocates nothing.
+    std::string& key = key_;
+    key.assign(id);
+    appendNumbers(key, {w, h});
     if (const auto* hit = textures_.find(key)) return hit;
     SurfacePtr s = pictures_.paint(id, w, h);
     bool opaque = s && isOpaque(*s);
@@ -156,8 +171,10 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
     float tw = 0, th = px * e.scale.y;
     float left = area.x + (text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? area.w : area.w / 2);
     if (!text.text.empty() && color.a > 0) {
-        std::string key = "text:" + std::to_string(px) + (text.bold ? "b" : "r") + std::to_string(boxW) + 'x' +
-                          std::to_string(boxH) + std::to_string(static_cast<int>(text.align)) + ':' + text.text;
+        std::string& key = key_;
+        key.assign("text");
+        appendNumbers(key, {px, text.bold ? 1 : 0, boxW, boxH, static_cast<int>(text.align)});
+        key += text.text;
         const TextureCache::Entry* entry = textures_.find(key);
         // A text squeezed to fit keeps a little air at the sides, so a caption never touches its button's edge.
         int fitW = std::max(1, boxW - 2 * (boxW / 25));

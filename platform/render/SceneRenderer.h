@@ -63,6 +63,7 @@ private:
     double time_ = 0;
     Stats stats_;
     Ref<GameObject> held_;
+    std::string key_;  // scratch for texture keys
 };
 
 // How a shown element is tinted: its colour, darkened inside a button that cannot be pressed.
