@@ -34,13 +34,22 @@ public:
     }
 
 private:
+    // Each 64-bit output serves two draws.
     std::uint32_t next32() {
+        if (spare_) {
+            spare_ = false;
+            return static_cast<std::uint32_t>(last_);
+        }
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+        last_ = z ^ (z >> 31);
+        spare_ = true;
+        return static_cast<std::uint32_t>(last_ >> 32);
     }
     std::uint64_t state_ = 0;
+    std::uint64_t last_ = 0;
+    bool spare_ = false;
 };
 
 }  // namespace cardova
