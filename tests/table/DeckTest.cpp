@@ -79,6 +79,16 @@ TEST_F(Deck, ASecondBuildWithoutAResetStillLaysOutOneDeck) {
     EXPECT_EQ(names.size(), 52u);
 }
 
+TEST_F(Deck, ShufflesInTheSameInstantDoNotRepeatEachOther) {
+    // Generators seeded from the clock would give the same order twice here.
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 5; ++i) {
+        deck().resetAgainOnDealClick();
+        orders.insert(deck().deck);
+    }
+    EXPECT_EQ(orders.size(), 5u);
+}
+
 TEST_F(Deck, CountOfARankOutsideTheTableIsOne) {
     Card card;
     for (int rank : {13, -1, 1000}) {
