@@ -26,10 +26,11 @@ bool covers(const CanvasRect& outer, const CanvasRect& inner) {
            outer.y - outer.h / 2 <= inner.y - inner.h / 2 && outer.y + outer.h / 2 >= inner.y + inner.h / 2;
 }
 
-// Pictures that hide whatever lies under them: the felt, and plain rectangles at full colour.
+// Pictures that hide whatever lies under them: the felt, plain rectangles at full colour, and the
+// card back over the dealer's hole card.
 bool isOpaqueCover(const platform::Image& image) {
     return image.enabled() && image.color.a == 255 && image.fillMethod == platform::FillMethod::None &&
-           (image.sprite.empty() || image.sprite == "white" || image.sprite == "felt");
+           (image.sprite.empty() || image.sprite == "white" || image.sprite == "felt" || image.sprite == "card:back");
 }
 
 struct Line {

@@ -41,4 +41,20 @@ TEST_F(ScreenDumpTest, WhatAnOpaquePictureCoversIsLeftOut) {
     EXPECT_THAT(d, HasSubstr("button CloseButton\nlabel \"CloseButton\"\n"));
 }
 
+TEST_F(ScreenDumpTest, TheDealersHoleCardStaysSecretUnderItsBack) {
+    auto card = [](const std::string& name, const std::string& sprite) {
+        platform::GameObject& g = platform::GameObject::create(name);
+        g.setAnchoredPosition({0, 500});
+        g.setSize({170, 238});
+        g.add<platform::Image>().sprite = sprite;
+        return g.ref();
+    };
+    card("Hole", "card:ACE:Spades");
+    auto cover = card("Cover", "card:back");
+    EXPECT_THAT(dump(), HasSubstr("picture Cover card:back\n"));
+    EXPECT_THAT(dump(), Not(HasSubstr("card:ACE:Spades")));
+    cover->SetActive(false);  // revealed
+    EXPECT_THAT(dump(), HasSubstr("picture Hole card:ACE:Spades\n"));
+}
+
 }  // namespace
