@@ -114,6 +114,7 @@ TEST_P(HandOutcome, ShowsSendsAndStores) {
     const int xp = stored(GameGlobal::PLAYERXP);
 
     stack.assign(c.deck.begin(), c.deck.end());
+    strictDeck = true;
     ASSERT_TRUE(press("DealButton"));
     for (const auto& button : c.presses) {
         ASSERT_TRUE(waitForTurn()) << "no turn for " << button;

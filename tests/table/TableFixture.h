@@ -77,10 +77,14 @@ protected:
     // The stacked deck: the next draw from a full draw pool takes the first
     // card of this rank; an empty stack leaves the choice to the seeded generator.
     std::optional<int> pick(int lo, int hi) {
-        if (stack.empty() || !table || lo != 0) return std::nullopt;
+        if (!table || lo != 0) return std::nullopt;
         platform::GameObject* pool = table->randomCardPool.get();
         // The shuffle asks for numbers while the pool is empty; only draws match its size.
         if (!pool || static_cast<int>(pool->childCount()) != hi) return std::nullopt;
+        if (stack.empty()) {
+            if (strictDeck) ADD_FAILURE() << "a card was drawn beyond the stacked deck";
+            return std::nullopt;
+        }
         const auto rank = rankNamed(stack.front());
         stack.pop_front();
         for (std::size_t i = 0; i < pool->childCount(); ++i) {
@@ -152,6 +156,7 @@ protected:
     GamePlayHUD* table = nullptr;
     GamePlayScreen* betting = nullptr;
     std::deque<std::string> stack;
+    bool strictDeck = false;  // every draw must come from the stack
     std::vector<HandStep> steps;
 };
 
