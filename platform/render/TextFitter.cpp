@@ -40,45 +40,61 @@ TextFitter::Fitted TextFitter::fit(const std::string& text, int pixelSize, bool 
                                    int boxH) {
     Fitted out;
     if (text.empty() || boxW <= 0 || boxH <= 0) return out;
-    int size = std::max(pixelSize, kMinPixelSize);
-    TTF_Font* font = fonts_.get(size, bold);
-    if (!font) return out;
+    const int size = std::max(pixelSize, kMinPixelSize);
     const bool multiLine = text.find('\n') != std::string::npos;
-    int w = 0, h = 0;
-    if (!multiLine && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= boxW) {
-        out.surface = renderLine(font, text);
-        out.pixelSize = size;
-        return out;
-    }
-    // A short shrink keeps one line; a long text of several words wraps if the box has room.
-    const bool words = text.find(' ') != std::string::npos;
-    const int oneLine = w > 0 ? std::max(kMinPixelSize, size * boxW / w) : size;
-    if (!multiLine && (!words || oneLine * 4 >= size * 3 || boxH < 2 * TTF_FontLineSkip(font))) {
-        for (int s = oneLine; s >= kMinPixelSize; --s) {
+    const bool words = multiLine || text.find(' ') != std::string::npos;
+
+    // The largest size at which the text fits on one line.
+    int single = 0;
+    if (!multiLine) {
+        int s = size;
+        for (int attempt = 0; attempt < 8 && s >= kMinPixelSize; ++attempt) {
             TTF_Font* f = fonts_.get(s, bold);
             if (!f) return out;
-            if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 && (w <= boxW || s == kMinPixelSize)) {
-                out.surface = renderLine(f, text);
-                out.pixelSize = s;
-                return out;
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) break;
+            if (w <= boxW) {
+                single = s;
+                break;
+            }
+            s = std::min(s - 1, s * boxW / std::max(w, 1));
+        }
+        if (single == size) {
+            out.surface = renderLine(fonts_.get(single, bold), text);
+            out.pixelSize = single;
+            return out;
+        }
+    }
+    // The largest size at which whole words wrap into the box.
+    int wrapped = 0;
+    if (words) {
+        for (int s = size; s >= kMinPixelSize; s = s > kMinPixelSize ? std::max(kMinPixelSize, s * 9 / 10) : 0) {
+            TTF_Font* f = fonts_.get(s, bold);
+            if (!f) return out;
+            if (!wordsFit(f, text, boxW)) continue;
+            SurfacePtr surface = renderWrapped(f, text, align, boxW);
+            if (surface && surface->h <= boxH) {
+                wrapped = s;
+                // Several lines only when they read much larger than one shrunk line.
+                if (multiLine || wrapped * 20 > single * 23) {
+                    out.surface = std::move(surface);
+                    out.pixelSize = wrapped;
+                    return out;
+                }
+                break;
             }
         }
+    }
+    if (single > 0) {
+        out.surface = renderLine(fonts_.get(single, bold), text);
+        out.pixelSize = single;
         return out;
     }
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        TTF_Font* f = fonts_.get(size, bold);
-        if (!f) return out;
-        bool last = size <= kMinPixelSize || attempt == 15;
-        if (wordsFit(f, text, boxW) || last) {
-            SurfacePtr s = renderWrapped(f, text, align, boxW);
-            if (s && (s->h <= boxH || last)) {
-                out.surface = std::move(s);
-                out.pixelSize = size;
-                return out;
-            }
-        }
-        size = std::max(kMinPixelSize, size * 9 / 10);
-    }
+    // Nothing fits: the smallest type, clipped by the caller.
+    TTF_Font* f = fonts_.get(kMinPixelSize, bold);
+    if (!f) return out;
+    out.surface = multiLine ? renderWrapped(f, text, align, boxW) : renderLine(f, text);
+    out.pixelSize = kMinPixelSize;
     return out;
 }
 

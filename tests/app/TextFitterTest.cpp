@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/FontCache.h"
+#include "platform/render/TextFitter.h"
+
+namespace {
+
+using platform::TextAlign;
+
+TEST(TextFitterTest, ShrinksAWordToOneLineAndWrapsSentencesWhenTheBoxHasRoom) {
+    platform::render::FontCache fonts;
+    if (!fonts.available()) GTEST_SKIP() << "no DejaVu font here";
+    platform::render::TextFitter fitter(fonts);
+    struct Case {
+        const char* text;
+        int size, boxW, boxH;
+        int lines;     // 1: one line; 2: two or more
+        bool smaller;  // drawn below the size asked for
+    };
+    const Case cases[] = {
+        {"PLAY", 28, 200, 60, 1, false},
+        {"SETTINGS", 24, 110, 55, 1, true},  // one word is never broken across lines
+        {"Hands won this week at the table", 20, 200, 200, 2, false},
+        {"Hands won this week at the table", 20, 200, 18, 1, true},   // no room for a second line
+        {"line one\nline two", 20, 300, 100, 2, false},
+        {"A very long sentence that cannot fit even when wrapped over the lines", 40, 200, 90, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto fitted = fitter.fit(c.text, c.size, true, TextAlign::Center, c.boxW, c.boxH);
+        ASSERT_TRUE(fitted.surface);
+        int lineSkip = TTF_FontLineSkip(fonts.get(fitted.pixelSize, true));
+        EXPECT_LE(fitted.surface->w, c.boxW);
+        EXPECT_EQ(fitted.surface->h >= 2 * lineSkip - 2 ? 2 : 1, c.lines);
+        EXPECT_EQ(fitted.pixelSize < c.size, c.smaller);
+        if (c.lines == 2) {
+            EXPECT_LE(fitted.surface->h, c.boxH);
+        }
+    }
+    EXPECT_FALSE(fitter.fit("", 20, false, TextAlign::Left, 100, 100).surface);
+    EXPECT_FALSE(fitter.fit("x", 20, false, TextAlign::Left, 0, 100).surface);
+}
+
+}  // namespace
