@@ -42,9 +42,18 @@ struct Settlement {
     std::array<HandStep, 10> steps{};
     std::size_t stepCount = 0;
 
-    Settlement& show(Badge b) { shown[shownCount++] = b; return *this; }
-    Settlement& hide(Badge b) { hidden[hiddenCount++] = b; return *this; }
-    Settlement& then(StepKind k, float multiplier = 0) { steps[stepCount++] = {k, multiplier}; return *this; }
+    Settlement& show(Badge b) {
+        if (shownCount < shown.size()) shown[shownCount++] = b;
+        return *this;
+    }
+    Settlement& hide(Badge b) {
+        if (hiddenCount < hidden.size()) hidden[hiddenCount++] = b;
+        return *this;
+    }
+    Settlement& then(StepKind k, float multiplier = 0) {
+        if (stepCount < steps.size()) steps[stepCount++] = {k, multiplier};
+        return *this;
+    }
 };
 
 // The multiplier of a won unsplit hand.
