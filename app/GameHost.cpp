@@ -20,12 +20,8 @@ std::unique_ptr<platform::PreferenceStore> openStore(const Options& options) {
                              "); this run is not saved");
         return std::make_unique<platform::MemoryPreferenceStore>();
     }
-    auto store = platform::SqlitePreferenceStore::open(dir / "cardova.db");
-    if (!store) {
-        platform::Log::error("saved game: cannot open ", (dir / "cardova.db").string(), "; this run is not saved");
-        return std::make_unique<platform::MemoryPreferenceStore>();
-    }
-    return store;
+    // Never null: a store that cannot use its file keeps the run in memory and says so.
+    return platform::SqlitePreferenceStore::open(dir / "cardova.db");
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ GameHost::Setup GameHost::gameSetup() {
     return s;
 }
 
-GameHost::GameHost(const Options& options, Setup setup) : settings_(std::move(setup.settings)) {
+GameHost::GameHost(const Options& options, Setup setup) {
     platform::Input::reset();
     platform::Services services;
     services.prefs = openStore(options);
@@ -45,6 +41,7 @@ GameHost::GameHost(const Options& options, Setup setup) : settings_(std::move(se
                                    : std::make_unique<platform::StdRandom>();
     services.audio = std::move(setup.audio);
     services.links = std::move(setup.links);
+    services.settings = std::move(setup.settings);
     engine_ = std::make_unique<platform::Engine>(std::move(services));
     if (setup.scenes) setup.scenes(*engine_);
     if (!setup.firstScene.empty()) engine_->loadSceneNow(setup.firstScene);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/DeploymentSettings.h"
+#include "platform/DeploymentSettings.h"
 #include "app/Options.h"
 #include "platform/Engine.h"
 
@@ -22,7 +22,7 @@ public:
         std::string firstScene;
         std::unique_ptr<platform::AudioDevice> audio;   // silent when empty
         std::unique_ptr<platform::LinkOpener> links;    // logged when empty
-        DeploymentSettings settings;
+        platform::DeploymentSettings settings;
     };
     // The game's own scenes, opening on "MenuScene".
     static Setup gameSetup();
@@ -30,12 +30,11 @@ public:
     GameHost(const Options& options, Setup setup);
 
     platform::Engine& engine() { return *engine_; }
-    const DeploymentSettings& settings() const { return settings_; }
+    const platform::DeploymentSettings& settings() const { return engine_->settings(); }
     // One frame of dt seconds, then the key presses of that frame are spent.
     void step(float dt);
 
 private:
-    DeploymentSettings settings_;
     std::unique_ptr<platform::Engine> engine_;
 };
 

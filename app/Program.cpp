@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DeploymentSettings.h"
+#include "platform/DeploymentSettings.h"
 #include "app/GameArt.h"
 #include "app/GameHost.h"
 #include "app/HeadlessLoop.h"
@@ -25,7 +25,7 @@ std::unique_ptr<platform::AudioDevice> openSound() {
     return std::make_unique<platform::SilentAudioDevice>();
 }
 
-int run(const Options& options, DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
+int run(const Options& options, platform::DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
     SdlSystem sdl(!options.headless);
     if (!sdl.ok()) {
         std::cerr << "cardova: " << sdl.error() << '\n';
@@ -57,11 +57,11 @@ int runProgram(int argc, char** argv) {
         std::cout << Options::usage();
         return 0;
     }
-    DeploymentSettings settings;
+    platform::DeploymentSettings settings;
     if (options.config) {
         try {
-            settings = DeploymentSettings::load(*options.config);
-        } catch (const SettingsError& e) {
+            settings = platform::DeploymentSettings::load(*options.config);
+        } catch (const platform::SettingsError& e) {
             std::cerr << "cardova: " << e.what() << '\n';
             return 2;
         }

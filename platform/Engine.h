@@ -64,6 +64,8 @@ public:
     RandomSource& random() { return *services_.random; }
     LinkOpener& links() { return *services_.links; }
     AudioDevice& audio() { return *services_.audio; }
+    // Where this build points: store pages, feedback address, policy pages, probe, leaderboard.
+    const DeploymentSettings& settings() const { return services_.settings; }
     const std::string& version() const { return services_.version; }
     void replacePrefs(std::unique_ptr<PreferenceStore> prefs);
     void replaceRandom(std::unique_ptr<RandomSource> random);

@@ -2,18 +2,18 @@
 
 #include <sstream>
 
-#include "app/DeploymentSettings.h"
+#include "platform/DeploymentSettings.h"
 #include "app/Options.h"
 #include "app/ScriptParser.h"
 
 namespace {
 
-using cardova::app::DeploymentSettings;
+using platform::DeploymentSettings;
 using cardova::app::Options;
 using cardova::app::ScriptCommand;
 using cardova::app::ScriptError;
 using cardova::app::ScriptParser;
-using cardova::app::SettingsError;
+using platform::SettingsError;
 using cardova::app::UsageError;
 
 std::string errorOf(const std::string& line) {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cardova::app {
+namespace platform {
 
 // A settings file that cannot be used; the message names the file and the fault.
 class SettingsError : public std::runtime_error {
@@ -30,4 +30,4 @@ struct DeploymentSettings {
     static DeploymentSettings fromJson(const std::string& text, const std::string& source);
 };
 
-}  // namespace cardova::app
+}  // namespace platform

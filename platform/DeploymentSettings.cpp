@@ -1,11 +1,11 @@
-#include "app/DeploymentSettings.h"
+#include "platform/DeploymentSettings.h"
 
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace cardova::app {
+namespace platform {
 
 DeploymentSettings DeploymentSettings::load(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -41,4 +41,4 @@ DeploymentSettings DeploymentSettings::fromJson(const std::string& text, const s
     return s;
 }
 
-}  // namespace cardova::app
+}  // namespace platform
