@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace cardova {
 
@@ -84,16 +85,12 @@ void GameGlobal::resetStatics() {
 }
 
 void GameGlobal::Awake() {
-    if (instance && instance.get() != this) {
-        platform::GameObject::destroy(gameObject());
-        return;
-    }
-    instance = ref<GameGlobal>();
+    if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
 }
 
 void GameGlobal::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    platform::dropInstance(instance, *this);
 }
 
 }  // namespace cardova

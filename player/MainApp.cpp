@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
 #include "player/MissionsScreen.h"
@@ -23,16 +24,12 @@ MainApp::UpdateUserCoinEvent MainApp::updatePlayerCoins;
 MainApp::UpdateUserXPEvent MainApp::updatePlayerXP;
 
 void MainApp::Awake() {
-    if (instance && instance.get() != this) {
-        platform::GameObject::destroy(gameObject());
-        return;
-    }
-    instance = ref<MainApp>();
+    if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
 }
 
 void MainApp::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    platform::dropInstance(instance, *this);
 }
 
 void MainApp::FireUpdatePlayerScreenEvent() {

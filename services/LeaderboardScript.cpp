@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "player/UserStatsManager.h"
 #include "screens/SubScreenPopup.h"
 
@@ -10,16 +11,12 @@ namespace cardova {
 platform::Ref<LeaderboardScript> LeaderboardScript::instance;
 
 void LeaderboardScript::Awake() {
-    if (instance && instance.get() != this) {
-        platform::GameObject::destroy(gameObject());
-        return;
-    }
-    instance = ref<LeaderboardScript>();
+    if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
 }
 
 void LeaderboardScript::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    platform::dropInstance(instance, *this);
 }
 
 void LeaderboardScript::UpdateLeaderboard() {

@@ -1,22 +1,19 @@
 #include "services/RemoteSettingsHelper.h"
 
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace cardova {
 
 platform::Ref<RemoteSettingsHelper> RemoteSettingsHelper::instance;
 
 void RemoteSettingsHelper::Awake() {
-    if (instance && instance.get() != this) {
-        platform::GameObject::destroy(gameObject());
-        return;
-    }
-    instance = ref<RemoteSettingsHelper>();
+    if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
 }
 
 void RemoteSettingsHelper::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    platform::dropInstance(instance, *this);
 }
 
 bool RemoteSettingsHelper::adsEnabled() {

@@ -2,17 +2,14 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SingleInstance.h"
 
 namespace cardova {
 
 platform::Ref<SoundManager> SoundManager::instance;
 
 void SoundManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::GameObject::destroy(gameObject());
-        return;
-    }
-    instance = ref<SoundManager>();
+    if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
     for (Sound& s : sounds) {
         auto& source = gameObject().add<platform::AudioSource>();
@@ -25,7 +22,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    platform::dropInstance(instance, *this);
 }
 
 Sound* SoundManager::find(const std::string& name) {

@@ -71,6 +71,14 @@ void land(GameObject& card, Flight& flight, GameObject* hand) {
     card.setParent(hand);
 }
 
+// Shows a split-hand card and sends it, at split size, to its hand's point.
+Flight sendSplitCard(GameObject& card, float x) {
+    card.SetActive(true);
+    SoundManager::PlayNamed("CardSound1");
+    card.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
+    return fly(card, {x, moves::splitCardY}, moves::splitFlight);
+}
+
 }  // namespace
 
 // ---- life cycle and events ------------------------------------------------
@@ -517,11 +525,7 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    GameObject& obj = card->gameObject();
-    obj.SetActive(true);
-    playSound("CardSound1");
-    obj.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
-    Flight flight = fly(obj, {moves::splitLeftX, moves::splitCardY}, moves::splitFlight);
+    Flight flight = sendSplitCard(card->gameObject(), moves::splitLeftX);
     addByAceRule(playerScoreSplit_1, playerAcecardCount1, getCardValue(*card));
     showScore(playerScoreSplit1, playerScoreSplit_1);
 
@@ -540,11 +544,7 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    GameObject& obj = card->gameObject();
-    obj.SetActive(true);
-    playSound("CardSound1");
-    obj.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
-    Flight flight = fly(obj, {moves::splitRightX, moves::splitCardY}, moves::splitFlight);
+    Flight flight = sendSplitCard(card->gameObject(), moves::splitRightX);
     addByAceRule(playerScoreSplit_2, playerAcecardCount2, getCardValue(*card));
     showScore(playerScoreSplit2, playerScoreSplit_2);
 
