@@ -72,10 +72,11 @@ void CardPool::shuffleCards() {
     // per shuffle would repeat itself when two shuffles fall in one millisecond.
     ShuffleStream random;
     const int n = static_cast<int>(deck.size());
+    int* order = deck.data();
     for (int pass = 0; pass < kShufflePasses; ++pass)
         for (int k = 0; k < n; ++k) {
             const int a = static_cast<int>(random.below(kDeckSize));
-            if (a < n) std::swap(deck[static_cast<std::size_t>(k)], deck[static_cast<std::size_t>(a)]);
+            if (a < n) std::swap(order[k], order[a]);
         }
     makeCardPool();
 }

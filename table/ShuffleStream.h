@@ -6,9 +6,9 @@
 
 namespace cardova {
 
-// The swap indices of one shuffle: a splitmix64 stream seeded from the
+// The swap indices of one shuffle: a wyrand stream seeded from the
 // process-wide generator. Every shuffle gets a fresh, unrelated seed (never the
-// clock), and the 52000 swaps cost a few nanoseconds each instead of a call
+// clock), and the 52000 swaps cost about a nanosecond each instead of a call
 // into the platform per swap.
 class ShuffleStream {
 public:
@@ -21,35 +21,25 @@ public:
 
     // Uniform in [0, bound), without modulo bias (Lemire's method).
     std::uint32_t below(std::uint32_t bound) {
-        std::uint64_t m = static_cast<std::uint64_t>(next32()) * bound;
-        auto low = static_cast<std::uint32_t>(m);
-        if (low < bound) {
-            const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
-            while (low < threshold) {
-                m = static_cast<std::uint64_t>(next32()) * bound;
-                low = static_cast<std::uint32_t>(m);
-            }
+        for (;;) {
+            const std::uint64_t m = static_cast<std::uint64_t>(next32()) * bound;
+            const auto low = static_cast<std::uint32_t>(m);
+            if (low >= bound || low >= static_cast<std::uint32_t>(-bound) % bound)
+                return static_cast<std::uint32_t>(m >> 32);
         }
-        return static_cast<std::uint32_t>(m >> 32);
     }
 
 private:
-    // Each 64-bit output serves two draws.
+    __extension__ using Wide = unsigned __int128;
+
+    // The high half of each output: its best-mixed bits.
     std::uint32_t next32() {
-        if (spare_) {
-            spare_ = false;
-            return static_cast<std::uint32_t>(last_);
-        }
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        last_ = z ^ (z >> 31);
-        spare_ = true;
-        return static_cast<std::uint32_t>(last_ >> 32);
+        state_ += 0xa0761d6478bd642full;
+        const Wide m = static_cast<Wide>(state_) * (state_ ^ 0xe7037ed1a0b428dbull);
+        const auto mixed = static_cast<std::uint64_t>(m >> 64) ^ static_cast<std::uint64_t>(m);
+        return static_cast<std::uint32_t>(mixed >> 32);
     }
     std::uint64_t state_ = 0;
-    std::uint64_t last_ = 0;
-    bool spare_ = false;
 };
 
 }  // namespace cardova
