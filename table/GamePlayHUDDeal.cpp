@@ -1,0 +1,175 @@
+#include "table/GamePlayHUD.h"
+
+#include "betting/GamePlayScreen.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "table/AceRule.h"
+#include "table/CardPool.h"
+#include "table/TableMoves.h"
+#include "table/TableMotion.h"
+
+namespace cardova {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Routine;
+using platform::WaitForSeconds;
+namespace tween = platform::tween;
+using namespace motion;
+
+// ---- the deal -------------------------------------------------------------
+
+bool GamePlayHUD::canTakePlayerAction() const {
+    return phase_ == TablePhase::PlayerTurn && movesInFlight_ == 0 && platform::Time::time() >= controlsRestAt_;
+}
+
+void GamePlayHUD::firstDeckDitribution() {
+    // A deal pressed while a hand runs (the button only slides away) is ignored.
+    if (phase_ != TablePhase::Idle) return;
+    playSound("ButtonSound");
+    if (!gamePlayScreen->onDealClick()) return;
+
+    for (auto* holder : {&playerScore_1, &playerScore_2})
+        if (GameObject* h = holder->get()) {
+            h->SetActive(false);
+            h->setLocalPosition({0, moves::splitLabelStartY, 0});
+        }
+    setActive(playerScoreObject, true);
+    hideDoubleDownButton();
+    hideAllBadges();
+    gamePlayScreen->tweenDealButton(false);
+    setActive(backButton, false);
+    markOFFAllButtonsOnDealClick();
+
+    if (flag) {
+        ResetGame();
+        cardPool->resetAgainOnDealClick();
+    }
+    flag = true;
+    phase_ = TablePhase::Dealing;
+    firstDecisionOpen_ = false;
+
+    Card* card = drawCard();
+    if (!card) return;
+    if (++initialCardCount <= 3) FirePlayerTurnEvent(*card);
+}
+
+Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
+    MoveInFlight move(*this);
+    Card* card = cardRef.get();
+    if (!card) co_return;
+    GameObject& obj = card->gameObject();
+    posXPlayer += offsetCard;
+    obj.SetActive(true);
+    playSound("CardSound1");
+    Flight flight = fly(obj, {posXPlayer, moves::playerCardY}, moves::cardFlight);
+    if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, moves::cardFlight);
+    const int count = getCardValue(*card);
+    addByAceRule(playerScore_, playerAcecardCount, count);
+    showScore(playerScore, playerScore_);
+    if (initialCardCount == 1) {
+        firstCardName = cardNameText(card->cardName);
+        playerScoreSplit_1 = count;
+        showScore(playerScoreSplit1, playerScoreSplit_1);
+    } else if (initialCardCount == 3) {
+        secondCardName = cardNameText(card->cardName);
+        playerScoreSplit_2 = count;
+        showScore(playerScoreSplit2, playerScoreSplit_2);
+    }
+
+    co_await WaitForSeconds{moves::playerLanding};
+    if (!(card = cardRef.get())) co_return;
+    land(card->gameObject(), flight, playerCards.get());
+    if (playerScore_ == 21) {
+        co_await WaitForSeconds{moves::naturalPause};
+        setActive(Blackjack, true);
+        slideHitAndStand(false);
+    }
+    Card* next = drawCard();
+    if (!next) co_return;
+    if (++initialCardCount <= 4) FireDealerTurnEvent(*next);
+}
+
+Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
+    MoveInFlight move(*this);
+    Card* card = cardRef.get();
+    if (!card) co_return;
+    GameObject& obj = card->gameObject();
+    obj.SetActive(true);
+    playSound("CardSound1");
+    posXDealer += offsetCard;
+    Flight flight = fly(obj, {posXDealer, moves::dealerCardY}, moves::cardFlight);
+    const int count = getCardValue(*card);
+    if (initialCardCount == 2) {
+        dealerScore_ = count;
+        showScore(dealerScore, dealerScore_);
+    }
+    if (count == kAceCount) ++dealerAceCardCount;
+    if (initialCardCount == 4) {
+        if (dealerScore_ >= 11 && count == kAceCount) {
+            hiddenCardValue = 1;
+            --dealerAceCardCount;
+        } else {
+            hiddenCardValue = count;
+        }
+        tween::moveLocalX(*dealerCards, offsetParent, moves::cardFlight);
+    }
+
+    co_await WaitForSeconds{moves::dealerLanding};
+    if (!(card = cardRef.get())) co_return;
+    land(card->gameObject(), flight, dealerCards.get());
+    // After the up card the second player card follows; after the hole card
+    // no card is dealt, so none is drawn.
+    if (initialCardCount < 4) {
+        if (Card* next = drawCard()) {
+            ++initialCardCount;
+            FirePlayerTurnEvent(*next);
+        }
+        if (initialCardCount < 4) co_return;
+    } else if (randomCardPool && randomCardPool->childCount() > 0) {
+        ++initialCardCount;
+    }
+    openingCheck();
+}
+
+Routine GamePlayHUD::hiddenCardTween() {
+    MoveInFlight move(*this);
+    GameObject* cover = hiddenCard.get();
+    if (!cover) co_return;
+    cover->setLocalPosition(platform::Vec3::zero());
+    cover->SetActive(true);
+    Flight flight = fly(*hiddenCardElement, {moves::coverX, moves::coverY}, moves::cardFlight);
+
+    co_await WaitForSeconds{moves::dealerLanding};
+    if (!(cover = hiddenCard.get())) co_return;
+    land(*cover, flight, dealerCards.get());
+    if (playerScore_ != 21) enableUIAfterFirstMove();
+}
+
+void GamePlayHUD::enableUIAfterFirstMove() {
+    gamePlayScreen->tweenDealButton(false);
+    slideHitAndStand(true);
+    gamePlayScreen->tweenSurrenderButton(true);
+    if (!isDoubleDownButtonOff) setActive(gamePlayScreen->doubleDownButton, true);
+    phase_ = TablePhase::PlayerTurn;
+    firstDecisionOpen_ = true;
+}
+
+void GamePlayHUD::openingCheck() {
+    if (playerScore_ == 21)
+        naturalSettlement();
+    else if (firstCardName == secondCardName)
+        splitOffer();
+}
+
+void GamePlayHUD::naturalSettlement() {
+    const Settlement s = naturalOutcome(dealerScore_ + hiddenCardValue);
+    isHiddenCardShown = true;
+    revealHoleCard();
+    hiddenCardValue = 0;
+    applySettlement(s);
+    endOfHandControls();
+}
+
+}  // namespace cardova

@@ -1,0 +1,55 @@
+#include "table/GamePlayHUD.h"
+
+#include "betting/GamePlayScreen.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "table/TableMoves.h"
+#include "table/TableMotion.h"
+
+namespace cardova {
+
+using platform::Routine;
+using platform::WaitForSeconds;
+using namespace motion;
+
+// ---- double down and surrender ----------------------------------------------
+
+void GamePlayHUD::onDoubleDownClick() {
+    if (phase_ != TablePhase::PlayerTurn || movesInFlight_ > 0 || issplitClicked) {
+        platform::Log::error("a double down arrived outside the player's first decision; no card dealt");
+        return;
+    }
+    phase_ = TablePhase::DealerTurn;
+    firstDecisionOpen_ = false;
+    slideHitAndStand(false);
+    gamePlayScreen->tweenSurrenderButton(false);
+    playPlayerCard();
+}
+
+void GamePlayHUD::onSurrenderClick() {
+    // Surrender is a first decision only; its button merely slides away after one.
+    if (!canTakePlayerAction() || !firstDecisionOpen_ || issplitClicked) return;
+    playSound("ButtonSound");
+    gamePlayScreen->tweenSurrenderButton(false);
+    hideDoubleDownButton();
+    setActive(splitButton, false);
+    slideHitAndStand(false);
+    firstDecisionOpen_ = false;
+    phase_ = TablePhase::Surrendering;
+    reports.sending.raise(HandStep{StepKind::Payout, 0.5f});
+    gamePlayScreen->onSurrenderClick();
+    StartCoroutine(enableUIafterSurrender());
+}
+
+Routine GamePlayHUD::enableUIafterSurrender() {
+    co_await WaitForSeconds{moves::surrenderPause};
+    gamePlayScreen->tweenBet2XButton(true);
+    setBet2XPressable(true);
+    gamePlayScreen->tweenDealButton(true);
+    setActive(plusBetButton, true);
+    setActive(minusBetButton, true);
+    setActive(backButton, true);
+    phase_ = TablePhase::Idle;
+}
+
+}  // namespace cardova

@@ -1,0 +1,143 @@
+#include "table/GamePlayHUD.h"
+
+#include "betting/GamePlayScreen.h"
+#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "table/AceRule.h"
+#include "table/TableMoves.h"
+#include "table/TableMotion.h"
+
+namespace cardova {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Routine;
+using platform::WaitForSeconds;
+namespace tween = platform::tween;
+using namespace motion;
+
+// ---- hits and the dealer ----------------------------------------------------
+
+void GamePlayHUD::onClickHit() {
+    if (!canTakePlayerAction()) return;
+    playSound("ButtonSound");
+    setActive(splitButton, false);
+    gamePlayScreen->tweenSurrenderButton(false);
+    hideDoubleDownButton();
+    firstDecisionOpen_ = false;
+    playPlayerCard();
+}
+
+Routine GamePlayHUD::deployPlayPlayerCard(Ref<Card> cardRef) {
+    MoveInFlight move(*this);
+    Card* card = cardRef.get();
+    if (!card) co_return;
+    GameObject& obj = card->gameObject();
+    posXPlayer += offsetCard;
+    obj.SetActive(true);
+    playSound("CardSound1");
+    tween::moveLocalX(*playerCards, playerCards->localPosition().x + offsetParent, moves::cardFlight);
+    Flight flight = fly(obj, {posXPlayer, moves::playerCardY}, moves::cardFlight);
+    addByAceRule(playerScore_, playerAcecardCount, getCardValue(*card));
+    showScore(playerScore, playerScore_);
+
+    co_await WaitForSeconds{moves::playerLanding};
+    if (!(card = cardRef.get())) co_return;
+    land(card->gameObject(), flight, playerCards.get());
+    postHitCheck();
+}
+
+void GamePlayHUD::postHitCheck() {
+    if (gamePlayScreen->isDoubleDownClicked) {
+        revealHoleCard();
+        hiddenCardValue = 0;
+        playDealerCard();
+        return;
+    }
+    if (playerScore_ == 21) {
+        hideDoubleDownButton();
+        revealHoleCard();
+        hiddenCardValue = 0;
+        if (auto s = hitTo21Outcome(dealerScore_)) {
+            applySettlement(*s);
+            slideHitAndStand(false);
+            endOfHandControls();
+        } else {
+            // The player's turn is over while the dealer draws, though the
+            // hit and stand buttons stay in view until the stand evaluation.
+            phase_ = TablePhase::DealerTurn;
+            playDealerCard();
+        }
+        return;
+    }
+    if (playerScore_ > 21) bustEnd();
+}
+
+void GamePlayHUD::bustEnd() {
+    applySettlement(bustOutcome());
+    slideHitAndStand(false);
+    endOfHandControls();
+    revealHoleCard();
+}
+
+Routine GamePlayHUD::deployPlayDealerCard(Ref<Card> cardRef) {
+    MoveInFlight move(*this);
+    Card* card = cardRef.get();
+    if (!card) co_return;
+    GameObject& obj = card->gameObject();
+    obj.SetActive(true);
+    playSound("CardSound1");
+    posXDealer += offsetCard;
+    tween::moveLocalX(*dealerCards, dealerCards->localPosition().x + offsetParent, moves::cardFlight);
+    Flight flight = fly(obj, {posXDealer, moves::dealerCardY}, moves::cardFlight);
+    addByAceRule(dealerScore_, dealerAceCardCount, getCardValue(*card));
+    showScore(dealerScore, dealerScore_);
+
+    co_await WaitForSeconds{moves::dealerLanding};
+    if (!(card = cardRef.get())) co_return;
+    land(card->gameObject(), flight, dealerCards.get());
+    dealerCardContinuation();
+}
+
+void GamePlayHUD::dealerCardContinuation() {
+    if (!issplitClicked && playerScore_ > 21)
+        bustEnd();
+    else
+        runStand();
+}
+
+void GamePlayHUD::onClickStand() {
+    if (!canTakePlayerAction()) return;
+    firstDecisionOpen_ = false;
+    runStand();
+}
+
+void GamePlayHUD::runStand() {
+    setActive(splitButton, false);
+    if (issplitClicked) {
+        splitStandPath();
+        return;
+    }
+    scoreMultiplayer = kWinMultiplier;
+    if (!once) {
+        playSound("ButtonSound");
+        gamePlayScreen->tweenSurrenderButton(false);
+        hideDoubleDownButton();
+        slideHitAndStand(false);
+        setActive(hiddenCard, false);
+        if (!isHiddenCardShown) {
+            dealerScore_ += hiddenCardValue;
+            showScore(dealerScore, dealerScore_);
+        }
+        once = true;
+    }
+    phase_ = TablePhase::DealerTurn;
+    if (auto s = standOutcome(dealerScore_, playerScore_, scoreMultiplayer)) {
+        applySettlement(*s);
+        endOfHandControls();
+    } else {
+        playDealerCard();
+    }
+}
+
+}  // namespace cardova

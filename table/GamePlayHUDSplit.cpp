@@ -1,0 +1,167 @@
+#include "table/GamePlayHUD.h"
+
+#include "betting/GamePlayScreen.h"
+#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "table/AceRule.h"
+#include "table/TableMoves.h"
+#include "table/TableMotion.h"
+
+namespace cardova {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Routine;
+using platform::WaitForSeconds;
+namespace tween = platform::tween;
+using namespace motion;
+
+// ---- split hands ------------------------------------------------------------
+
+void GamePlayHUD::splitOffer() {
+    if (firstCardName == cardNameText(CardName::ACE)) {
+        ++playerAcecardCount1;
+        ++playerAcecardCount2;
+    }
+    setActive(splitButton, true);
+    hideDoubleDownButton();
+    isDoubleDownButtonOff = true;
+}
+
+void GamePlayHUD::onSplitCliick() {
+    if (!canTakePlayerAction() || issplitClicked || !splitButton || !splitButton->activeSelf()) return;
+    playSound("ButtonSound");
+    if (!gamePlayScreen->onDealClick()) return;
+    playSound("CardSound1");
+    gamePlayScreen->tweenSurrenderButton(false);
+    firstDecisionOpen_ = false;
+    issplitClicked = true;
+    setActive(splitButton, false);
+    setActive(playerScoreObject, false);
+    setActive(playerScore_1, true);
+    setActive(playerScore_2, true);
+    StartCoroutine(changeCardParentonsplit());
+    StartCoroutine(playScoreTween());
+    StartCoroutine(playSingleSelfCard());
+}
+
+Routine GamePlayHUD::changeCardParentonsplit() {
+    MoveInFlight move(*this);
+    const platform::Vec3 small{moves::splitScale, moves::splitScale, moves::splitScale};
+    // The first opening card goes to the left hand, the second to the right.
+    if (GameObject* first = firstChild(playerCards)) first->setLocalScale(small);
+    co_await WaitForSeconds{moves::splitStep};
+    if (GameObject* first = firstChild(playerCards)) first->setParent(playerCardSplit_1.get());
+    co_await WaitForSeconds{moves::splitStep};
+    if (GameObject* second = firstChild(playerCards)) {
+        second->setLocalScale(small);
+        second->setParent(playerCardSplit_2.get());
+    }
+}
+
+Routine GamePlayHUD::playScoreTween() {
+    co_await WaitForSeconds{moves::labelDelay};
+    if (GameObject* left = playerScore_1.get()) {
+        tween::moveAnchoredX(*left, -moves::splitLabelX, moves::splitFlight);
+        tween::moveAnchoredY(*left, moves::splitLabelY, moves::splitFlight);
+    }
+    if (GameObject* right = playerScore_2.get()) {
+        tween::moveAnchoredX(*right, moves::splitLabelX, moves::splitFlight);
+        tween::moveAnchoredY(*right, moves::splitLabelY, moves::splitFlight);
+    }
+}
+
+Routine GamePlayHUD::playSingleSelfCard() {
+    MoveInFlight move(*this);
+    co_await WaitForSeconds{moves::splitFlight};
+    playPlayerCard();
+}
+
+Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
+    MoveInFlight move(*this);
+    Card* card = cardRef.get();
+    if (!card) co_return;
+    Flight flight = sendSplitCard(card->gameObject(), moves::splitLeftX);
+    addByAceRule(playerScoreSplit_1, playerAcecardCount1, getCardValue(*card));
+    showScore(playerScoreSplit1, playerScoreSplit_1);
+
+    co_await WaitForSeconds{moves::splitFlight};
+    if (!(card = cardRef.get())) co_return;
+    land(card->gameObject(), flight, playerCardSplit_1.get());
+    if (playerScoreSplit_1 >= 21) {
+        if (playerScoreSplit_1 > 21) setActive(Burst1, true);
+        checkOnce = true;
+        isLeftPlayerDone = true;
+        playPlayerCard();
+    }
+}
+
+Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
+    MoveInFlight move(*this);
+    Card* card = cardRef.get();
+    if (!card) co_return;
+    Flight flight = sendSplitCard(card->gameObject(), moves::splitRightX);
+    addByAceRule(playerScoreSplit_2, playerAcecardCount2, getCardValue(*card));
+    showScore(playerScoreSplit2, playerScoreSplit_2);
+
+    co_await WaitForSeconds{moves::splitFlight};
+    if (!(card = cardRef.get())) co_return;
+    land(card->gameObject(), flight, playerCardSplit_2.get());
+    if (playerScoreSplit_2 < 21) co_return;
+
+    if (!isHiddenCardShown) {
+        revealHoleCard();
+        isHiddenCardShown = true;
+    }
+    if (playerScoreSplit_2 > 21 && playerScoreSplit_1 > 21) {
+        applySettlement(splitBothBustOutcome());
+        slideHitAndStand(false);
+        endOfHandControls();
+        co_return;
+    }
+    if (playerScoreSplit_2 > 21) {
+        setActive(Burst2, true);
+        checkOnce = true;
+        isLeftPlayerDone = true;
+    }
+    phase_ = TablePhase::DealerTurn;
+    playDealerCard();
+}
+
+void GamePlayHUD::splitStandPath() {
+    if (!checkOnce) {
+        isLeftPlayerDone = true;
+        playPlayerCard();
+        checkOnce = true;
+        return;
+    }
+    setActive(hiddenCard, false);
+    if (!isHiddenCardShown) {
+        dealerScore_ += hiddenCardValue;
+        isHiddenCardShown = true;
+        showScore(dealerScore, dealerScore_);
+    }
+    SetResultOnRightSideIsDone();
+}
+
+void GamePlayHUD::SetResultOnRightSideIsDone() {
+    if (!once) {
+        playSound("ButtonSound");
+        setActive(hiddenCard, false);
+        if (!isHiddenCardShown) {
+            dealerScore_ += hiddenCardValue;
+            showScore(dealerScore, dealerScore_);
+        }
+        slideHitAndStand(false);
+        once = true;
+    }
+    phase_ = TablePhase::DealerTurn;
+    if (dealerScore_ <= 16) {
+        playDealerCard();
+        return;
+    }
+    applySettlement(splitOutcome(playerScoreSplit_1, playerScoreSplit_2, dealerScore_));
+    endOfHandControls();
+}
+
+}  // namespace cardova
