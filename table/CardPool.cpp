@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -115,13 +116,18 @@ void CardPool::PrintList() {
         platform::Log::error("the deck cannot be laid out: the table or the draw pool is missing");
         return;
     }
+    // Followed once per template, not once per comparison: the search below
+    // makes 52 x 52 of them and nothing is destroyed while it runs.
+    std::vector<const platform::GameObject*> templates;
+    templates.reserve(hud->cardTemplates.size());
+    for (const auto& t : hud->cardTemplates)
+        if (const platform::GameObject* src = t.get()) templates.push_back(src);
     char digits[8];
     for (int entry : deck) {
         auto [end, ec] = std::to_chars(digits, digits + sizeof digits, entry);
         const std::string_view name(digits, ec == std::errc{} ? static_cast<std::size_t>(end - digits) : 0);
-        for (const auto& t : hud->cardTemplates) {
-            const platform::GameObject* src = t.get();
-            if (!src || src->name() != name) continue;
+        for (const platform::GameObject* src : templates) {
+            if (src->name() != name) continue;
             platform::GameObject& copy = platform::GameObject::instantiate(*src, pool);
             copy.setLocalPosition(platform::Vec3::zero());
             copy.setLocalScale(platform::Vec3::one());
