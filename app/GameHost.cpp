@@ -1,27 +1,17 @@
 #include "app/GameHost.h"
 
-#include <system_error>
-
 #include "app/FirstScene.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace cardova::app {
 namespace {
 
+// Never null: the store makes its folder, and one that cannot use its file
+// keeps the run in memory and says so on the log.
 std::unique_ptr<platform::PreferenceStore> openStore(const Options& options) {
-    std::filesystem::path dir = options.dataDir ? *options.dataDir : platform::defaultDataDirectory();
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        platform::Log::error("saved game: cannot make the folder ", dir.string(), " (", ec.message(),
-                             "); this run is not saved");
-        return std::make_unique<platform::MemoryPreferenceStore>();
-    }
-    // Never null: a store that cannot use its file keeps the run in memory and says so.
-    return platform::SqlitePreferenceStore::open(dir / "cardova.db");
+    return platform::SqlitePreferenceStore::open(options.dataDir ? platform::storeFileIn(*options.dataDir)
+                                                                 : platform::defaultStoreFile());
 }
 
 }  // namespace
@@ -34,7 +24,6 @@ GameHost::Setup GameHost::gameSetup() {
 }
 
 GameHost::GameHost(const Options& options, Setup setup) {
-    platform::Input::reset();
     platform::Services services;
     services.prefs = openStore(options);
     services.random = options.seed ? std::make_unique<platform::StdRandom>(*options.seed)

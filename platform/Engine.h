@@ -101,7 +101,6 @@ public:
     bool inFrame() const { return inFrame_; }
     void markDestroy(GameObject& obj);
     void markDestroy(Component& c);
-    std::size_t pendingDestroys() const { return destroyObjects_.size() + destroyComponents_.size(); }
 
 private:
     void awakeAndEnable(Component& c);

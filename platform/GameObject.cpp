@@ -164,14 +164,6 @@ void GameObject::detachChildren() {
     }
 }
 
-std::size_t GameObject::siblingIndex() const {
-    if (!parent_) return 0;
-    const auto& s = parent_->children_;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i].get() == this) return i;
-    return 0;
-}
-
 void GameObject::setAsLastSibling() {
     if (!parent_) return;
     auto& s = parent_->children_;

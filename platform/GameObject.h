@@ -39,7 +39,6 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool on);
     bool isDestroyed() const { return destroyed_; }
-    bool isDestroyPending() const { return destroyPending_; }
 
     // Hierarchy. setParent keeps the world position unless told otherwise.
     GameObject* parent() const { return parent_; }
@@ -50,7 +49,6 @@ public:
     GameObject* findChild(std::string_view name) const;
     // Moves every child to the scene root at once (they stay alive).
     void detachChildren();
-    std::size_t siblingIndex() const;
     void setAsLastSibling();
 
     // Transform. UI elements are anchored at their parent's centre, so the

@@ -16,12 +16,6 @@ std::shared_ptr<GameObject> Scene::takeRoot(const GameObject& obj) {
     return out;
 }
 
-GameObject* Scene::findRoot(std::string_view name) const {
-    for (const auto& r : roots_)
-        if (r->name() == name && !r->isDestroyed()) return r.get();
-    return nullptr;
-}
-
 namespace {
 // Walks owners, not the objects, so a const scene still hands out what it owns.
 GameObject* findIn(const std::shared_ptr<GameObject>& obj, std::string_view name) {

@@ -15,7 +15,6 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
-    GameObject* findRoot(std::string_view name) const;
     // Looks a named object up anywhere in the scene, hidden ones included.
     GameObject* find(std::string_view name) const;
 

@@ -11,13 +11,10 @@
 #include "services/SoundManager.h"
 #include "table/AceRule.h"
 #include "table/CardPool.h"
-#include "table/TableMoves.h"
 #include "table/TableMotion.h"
 
 namespace cardova {
 
-using platform::GameObject;
-using platform::Ref;
 using namespace motion;
 
 namespace {

@@ -2,20 +2,13 @@
 
 #include "betting/GamePlayScreen.h"
 #include "platform/Time.h"
-#include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "table/AceRule.h"
 #include "table/CardPool.h"
-#include "table/TableMoves.h"
 #include "table/TableMotion.h"
 
 namespace cardova {
 
-using platform::GameObject;
-using platform::Ref;
-using platform::Routine;
-using platform::WaitForSeconds;
-namespace tween = platform::tween;
 using namespace motion;
 
 // ---- the deal -------------------------------------------------------------

@@ -3,13 +3,10 @@
 #include "betting/GamePlayScreen.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
-#include "table/TableMoves.h"
 #include "table/TableMotion.h"
 
 namespace cardova {
 
-using platform::Routine;
-using platform::WaitForSeconds;
 using namespace motion;
 
 // ---- double down and surrender ----------------------------------------------

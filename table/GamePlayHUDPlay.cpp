@@ -1,19 +1,12 @@
 #include "table/GamePlayHUD.h"
 
 #include "betting/GamePlayScreen.h"
-#include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "table/AceRule.h"
-#include "table/TableMoves.h"
 #include "table/TableMotion.h"
 
 namespace cardova {
 
-using platform::GameObject;
-using platform::Ref;
-using platform::Routine;
-using platform::WaitForSeconds;
-namespace tween = platform::tween;
 using namespace motion;
 
 // ---- hits and the dealer ----------------------------------------------------

@@ -2,6 +2,7 @@
 // Shared by the table controller's sources: how cards move and land, and the
 // count of moves in flight that keeps presses out until everything has landed.
 #include "platform/GameObject.h"
+#include "platform/Routine.h"
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
 #include "table/GamePlayHUD.h"
@@ -22,10 +23,14 @@ struct MoveInFlight {
     platform::Ref<GamePlayHUD> table;
 };
 
+// The names every table source uses; each of them says `using namespace motion`.
 namespace motion {
 
 using platform::GameObject;
 using platform::Ref;
+using platform::Routine;
+using platform::WaitForSeconds;
+namespace tween = platform::tween;
 
 inline void setActive(const Ref<GameObject>& obj, bool on) {
     if (GameObject* o = obj.get()) o->SetActive(on);

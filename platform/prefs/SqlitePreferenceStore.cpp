@@ -234,6 +234,8 @@ fs::path defaultDataDirectory() {
     return out;
 }
 
-fs::path defaultStoreFile() { return defaultDataDirectory() / "cardova.db"; }
+fs::path storeFileIn(const fs::path& dir) { return dir / "cardova.db"; }
+
+fs::path defaultStoreFile() { return storeFileIn(defaultDataDirectory()); }
 
 }  // namespace platform

@@ -66,7 +66,9 @@ private:
 // The user's data folder for the game (SDL's pref path for "Cardova",
 // "Cardova"), or ./cardova-data when SDL cannot give one.
 std::filesystem::path defaultDataDirectory();
-// The store file the game uses in that folder: cardova.db.
+// The store file the game keeps in a data folder: DIR/cardova.db.
+std::filesystem::path storeFileIn(const std::filesystem::path& dir);
+// The store file in the user's data folder.
 std::filesystem::path defaultStoreFile();
 
 }  // namespace platform

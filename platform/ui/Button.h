@@ -12,7 +12,6 @@ public:
     bool interactable = true;
 
     void onClick(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
-    void clearHandlers() { handlers_.clear(); }
     // A press from the front end: ignored unless shown, enabled and interactable.
     bool press();
     bool canPress() const { return interactable && isActiveAndEnabled(); }
