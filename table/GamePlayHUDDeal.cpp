@@ -52,11 +52,7 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    GameObject& obj = card->gameObject();
-    posXPlayer += offsetCard;
-    obj.SetActive(true);
-    playSound("CardSound1");
-    Flight flight = fly(obj, {posXPlayer, moves::playerCardY}, moves::cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY);
     if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, moves::cardFlight);
     const int count = getCardValue(*card);
     addByAceRule(playerScore_, playerAcecardCount, count);
@@ -88,11 +84,7 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    GameObject& obj = card->gameObject();
-    obj.SetActive(true);
-    playSound("CardSound1");
-    posXDealer += offsetCard;
-    Flight flight = fly(obj, {posXDealer, moves::dealerCardY}, moves::cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY);
     const int count = getCardValue(*card);
     if (initialCardCount == 2) {
         dealerScore_ = count;

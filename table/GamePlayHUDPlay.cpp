@@ -25,12 +25,8 @@ Routine GamePlayHUD::deployPlayPlayerCard(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    GameObject& obj = card->gameObject();
-    posXPlayer += offsetCard;
-    obj.SetActive(true);
-    playSound("CardSound1");
     tween::moveLocalX(*playerCards, playerCards->localPosition().x + offsetParent, moves::cardFlight);
-    Flight flight = fly(obj, {posXPlayer, moves::playerCardY}, moves::cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY);
     addByAceRule(playerScore_, playerAcecardCount, getCardValue(*card));
     showScore(playerScore, playerScore_);
 
@@ -77,12 +73,8 @@ Routine GamePlayHUD::deployPlayDealerCard(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    GameObject& obj = card->gameObject();
-    obj.SetActive(true);
-    playSound("CardSound1");
-    posXDealer += offsetCard;
     tween::moveLocalX(*dealerCards, dealerCards->localPosition().x + offsetParent, moves::cardFlight);
-    Flight flight = fly(obj, {posXDealer, moves::dealerCardY}, moves::cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY);
     addByAceRule(dealerScore_, dealerAceCardCount, getCardValue(*card));
     showScore(dealerScore, dealerScore_);
 

@@ -61,10 +61,23 @@ inline void land(GameObject& card, Flight& flight, GameObject* hand) {
     card.setParent(hand);
 }
 
-// Shows a split-hand card and sends it, at split size, to its hand's point.
-inline Flight sendSplitCard(GameObject& card, float x) {
+// A card leaving the draw pool shows itself with its sound.
+inline void showDealt(GameObject& card) {
     card.SetActive(true);
     SoundManager::PlayNamed("CardSound1");
+}
+
+// Sends a card to the next place of a side: each lands offset to the right
+// of the one before, whose place sideX remembers.
+inline Flight sendToSide(GameObject& card, float& sideX, float offset, float y) {
+    sideX += offset;
+    showDealt(card);
+    return fly(card, {sideX, y}, moves::cardFlight);
+}
+
+// Shows a split-hand card and sends it, at split size, to its hand's point.
+inline Flight sendSplitCard(GameObject& card, float x) {
+    showDealt(card);
     card.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
     return fly(card, {x, moves::splitCardY}, moves::splitFlight);
 }
