@@ -15,13 +15,6 @@
 
 namespace cardova {
 
-namespace {
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kRightIn = 345.0f, kRightOut = 645.0f;
-constexpr float kBet2XIn = -345.0f, kBet2XOut = -645.0f;
-constexpr float kSurrenderIn = -300.0f, kSurrenderOut = -700.0f;
-}  // namespace
-
 void GamePlayScreen::Start() {
     betIndex = 0;
     currentBet = BetAmount[0];
@@ -176,21 +169,21 @@ void GamePlayScreen::onBackButtonClick() {
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {
         deal->SetActive(true);
-        platform::tween::moveAnchoredX(*deal, kRightIn, kSlideSeconds);
+        platform::tween::moveAnchoredX(*deal, slides.rightIn, slides.seconds);
     }
     if (table) table->markONAllButtonsOnGameOver();
 }
 
 void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
-    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, kSlideSeconds);
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, slides.seconds);
 }
 
-void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? kRightIn : kRightOut); }
-void GamePlayScreen::tweenHitButton(bool forward) { slide(hitButtontween, forward ? kRightIn : kRightOut); }
-void GamePlayScreen::tweenStandButton(bool forward) { slide(standButtontween, forward ? kRightIn : kRightOut); }
-void GamePlayScreen::tweenBet2XButton(bool forward) { slide(bet2XButtontween, forward ? kBet2XIn : kBet2XOut); }
+void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? slides.rightIn : slides.rightOut); }
+void GamePlayScreen::tweenHitButton(bool forward) { slide(hitButtontween, forward ? slides.rightIn : slides.rightOut); }
+void GamePlayScreen::tweenStandButton(bool forward) { slide(standButtontween, forward ? slides.rightIn : slides.rightOut); }
+void GamePlayScreen::tweenBet2XButton(bool forward) { slide(bet2XButtontween, forward ? slides.bet2XIn : slides.bet2XOut); }
 void GamePlayScreen::tweenSurrenderButton(bool forward) {
-    slide(surrenderButtontween, forward ? kSurrenderIn : kSurrenderOut);
+    slide(surrenderButtontween, forward ? slides.surrenderIn : slides.surrenderOut);
 }
 
 platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int final) {

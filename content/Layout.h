@@ -37,7 +37,10 @@ inline constexpr platform::Vec2 splitScores{0, -40};  // parent of the two split
 inline constexpr float buttonIn = 345;    // deal, hit, stand in view
 inline constexpr float buttonOut = 645;
 inline constexpr float bet2XIn = -345;
+inline constexpr float bet2XOut = -645;
+inline constexpr float surrenderIn = -300;
 inline constexpr float surrenderOut = -700;
+inline constexpr float slideSeconds = 0.3f;
 inline constexpr float topRowY = -640;     // hit, surrender, double down
 inline constexpr float middleRowY = -780;  // stand, split, bet 2X
 inline constexpr float dealY = -710;

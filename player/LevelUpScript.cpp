@@ -1,6 +1,5 @@
 #include "player/LevelUpScript.h"
 
-#include "platform/Tween.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
@@ -13,10 +12,11 @@ namespace PP = platform::PlayerPrefs;
 
 void LevelUpScript::OpenScreen() {
     ++opens_;
-    gameObject().SetActive(true);
-    if (auto* panel = tweenParent.get()) platform::tween::scale(*panel, platform::Vec3::one(), 0.5f);
+    panel.open(*this, tweenParent.get());
     UserLevelUp();
 }
+
+void LevelUpScript::closeScreen() { panel.close(*this, tweenParent.get()); }
 
 void LevelUpScript::UserLevelUp() {
     GameGlobal::playerLevel += 1;

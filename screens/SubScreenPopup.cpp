@@ -29,22 +29,14 @@ platform::Ref<SubScreenPopup> SubScreenPopup::Instance() {
     return _instance;
 }
 
-void SubScreenPopup::subscribe() {
-    MainApp::updatePlayerCoins.remove({this, "updateUserCoin"});
-    MainApp::updatePlayerCoins.add({this, "updateUserCoin"}, [this](int data) { updateUserCoin(data); });
-    MainApp::updatePlayerXP.remove({this, "updateUserXP"});
-    MainApp::updatePlayerXP.add({this, "updateUserXP"}, [this](int data) { updateUserXP(data); });
+void SubScreenPopup::OnEnable() {
+    // Owned by the hub: a destroyed hub is never called and its handlers go.
+    const auto self = ref<SubScreenPopup>();
+    MainApp::updatePlayerCoins.add(self, "updateUserCoin", &SubScreenPopup::updateUserCoin);
+    MainApp::updatePlayerXP.add(self, "updateUserXP", &SubScreenPopup::updateUserXP);
 }
-
-void SubScreenPopup::unsubscribe() {
-    MainApp::updatePlayerCoins.remove({this, "updateUserCoin"});
-    MainApp::updatePlayerXP.remove({this, "updateUserXP"});
-}
-
-void SubScreenPopup::OnEnable() { subscribe(); }
 
 void SubScreenPopup::OnDestroy() {
-    unsubscribe();
     if (_instance.get() == this) _instance = {};
 }
 

@@ -7,6 +7,9 @@
 #include "betting/GamePlayScreen.h"
 #include "content/HomeScreenContent.h"
 #include "content/HudPanelContent.h"
+#include "content/DailyOfferContent.h"
+#include "content/LevelUpScreenContent.h"
+#include "content/MissionsScreenContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/ServiceObjectsContent.h"
 #include "effects/CollectionEffectMaker.h"
@@ -38,8 +41,8 @@ struct SceneOptions {
 };
 
 // A menu scene cut down to the money side: the services, the home screen with
-// its panel, the table screen with its panel and GamePlayScreen, the profile
-// and the later popups, all built with the game's content builders. The
+// its panel, the table screen with its panel and GamePlayScreen, and every
+// popup screen, all built with the game's content builders. The
 // constructor runs the first frame, so every panel has started.
 class MoneyScene {
 public:
@@ -71,10 +74,12 @@ public:
     CollectionEffectMaker& coinMaker();
 
     content::ServiceObjects services;
-    content::LaterScreens later;
     content::HomeScreenParts home;
     content::HudPanelParts tablePanel;
     content::ProfileScreenParts profileParts;
+    content::LevelUpScreenParts levelUpParts;
+    content::MissionsScreenParts missionsParts;
+    content::DailyOfferParts offerParts;
     platform::Ref<platform::GameObject> tableRoot;
     platform::Ref<GamePlayScreen> gamePlayScreen;
     platform::Ref<GamePlayHUD> gamePlayHUD;
