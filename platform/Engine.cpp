@@ -20,6 +20,7 @@ Engine::Engine(Services services) : services_(std::move(services)) {
     if (!services_.random) services_.random = std::make_unique<StdRandom>();
     if (!services_.links) services_.links = std::make_unique<LoggingLinkOpener>();
     if (!services_.audio) services_.audio = std::make_unique<SilentAudioDevice>();
+    if (!services_.dateTime) services_.dateTime = std::make_unique<SystemDateTime>();
     Input::reset();
     updates_.reserve(512);
     starts_.reserve(512);

@@ -63,6 +63,7 @@ public:
     PreferenceStore& prefs() { return *services_.prefs; }
     RandomSource& random() { return *services_.random; }
     LinkOpener& links() { return *services_.links; }
+    const DateTimeSource& dateTime() const { return *services_.dateTime; }
     AudioDevice& audio() { return *services_.audio; }
     // Where this build points: store pages, feedback address, policy pages, probe, leaderboard.
     const DeploymentSettings& settings() const { return services_.settings; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/DateTime.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
@@ -17,6 +18,7 @@ struct Services {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<DateTimeSource> dateTime;
     DeploymentSettings settings;
     std::string version = "1.0";
 };

@@ -49,8 +49,11 @@ platform::Routine PopupPanel::hideLater(platform::Component& screen, CloseSteps 
 }
 
 namespace {
-platform::Routine hideAlert(platform::Ref<platform::GameObject> shown, float after) {
+platform::Routine hideAlert(platform::Ref<platform::GameObject> shown, platform::TweenHandle slide, float after) {
     co_await platform::WaitForSeconds{after};
+    // A slide still running would carry the hidden alert off its origin, and
+    // the next showing would not move.
+    slide.cancel();
     if (auto* obj = shown.get()) {
         obj->SetActive(false);
         obj->setLocalPosition(platform::Vec3::zero());  // the next showing starts from the parent's origin
@@ -61,8 +64,8 @@ platform::Routine hideAlert(platform::Ref<platform::GameObject> shown, float aft
 void slideAlert(platform::Component& owner, platform::GameObject& shown, platform::GameObject& moved,
                 const popups::AlertStyle& style) {
     shown.SetActive(true);
-    platform::tween::moveAnchoredY(moved, style.targetY, style.slideSeconds);
-    owner.StartCoroutine(hideAlert(shown.ref(), style.hiddenAfter));
+    platform::TweenHandle slide = platform::tween::moveAnchoredY(moved, style.targetY, style.slideSeconds);
+    owner.StartCoroutine(hideAlert(shown.ref(), slide, style.hiddenAfter));
 }
 
 }  // namespace cardova

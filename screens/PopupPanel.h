@@ -46,8 +46,9 @@ private:
 };
 
 // Shows `shown`, slides `moved` up to the style's Y, and after the style's
-// time hides `shown` and puts it back at its parent's origin. The sequence
-// runs on `owner`. On most alerts both are one object.
+// time stops that slide, hides `shown` and puts it back at its parent's
+// origin, so every showing slides from there. The sequence runs on `owner`.
+// On most alerts both are one object.
 void slideAlert(platform::Component& owner, platform::GameObject& shown, platform::GameObject& moved,
                 const popups::AlertStyle& style);
 
