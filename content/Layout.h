@@ -38,8 +38,10 @@ inline constexpr platform::Vec2 splitRight{230, -220};
 inline constexpr platform::Vec2 splitLeftRow{splitLeft.x - cardPool.x, splitLeft.y - cardPool.y};
 inline constexpr platform::Vec2 splitRightRow{splitRight.x - cardPool.x, splitRight.y - cardPool.y};
 inline constexpr float splitSpacing = 50;
-// The glow under the split hand being played, in the hands' frame like the rows.
-inline constexpr platform::Vec2 activeHandMarkSize{360, 226};
+// The glow under the split hand being played: it sits on the hand's row (in
+// the hands' frame) and reaches down to take in the hand's total.
+inline constexpr platform::Vec2 activeHandGlowSize{360, 300};
+inline constexpr platform::Vec2 activeHandGlowOffset{0, -35};
 
 inline constexpr platform::Vec2 dealerScore{0, 270};
 inline constexpr platform::Vec2 playerScore{0, -470};

@@ -106,8 +106,8 @@ void buildTotals(GameObject& root, GamePlayHUD& t) {
 void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
     GameObject& hands = container("Hands", root, L::cardPool);
     // Under the cards: marks the split hand being played.
-    GameObject& mark =
-        ui::picture("ActiveHandMark", hands, sprites::handGlow, L::splitLeftRow, L::activeHandMarkSize).gameObject();
+    GameObject& mark = ui::element("ActiveHandMark", hands, L::splitLeftRow, L::activeHandGlowSize);
+    ui::picture("ActiveHandGlow", mark, sprites::handGlow, L::activeHandGlowOffset, L::activeHandGlowSize);
     mark.SetActive(false);
     t.activeHandMark = mark.ref();
     t.dealerCards = container("DealerCards", hands, {0, 0}).ref();

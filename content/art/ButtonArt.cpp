@@ -74,10 +74,10 @@ platform::render::SurfacePtr ButtonArt::dealerBadge(const std::string& result, i
     plaque(p);
     const float room = w * 0.84f, inner = h - 3.0f;
     const std::string who = "DEALER";
-    p.text(who, fitted(fonts_, who, inner * 0.24f, room), Rgba::bytes(214, 196, 150), w / 2.0f, inner * 0.3f);
-    TTF_Font* big = fitted(fonts_, result, inner * 0.42f, room);
-    p.text(result, big, Rgba::bytes(0, 0, 0, 120), w / 2.0f + 1, inner * 0.66f + 1.5f);
-    p.text(result, big, Rgba::bytes(250, 214, 120), w / 2.0f, inner * 0.66f);
+    p.text(who, fitted(fonts_, who, inner * 0.28f, room), Rgba::bytes(214, 196, 150), w / 2.0f, inner * 0.3f);
+    TTF_Font* big = fitted(fonts_, result, inner * 0.44f, room);
+    p.text(result, big, Rgba::bytes(0, 0, 0, 120), w / 2.0f + 1, inner * 0.67f + 1.5f);
+    p.text(result, big, Rgba::bytes(250, 214, 120), w / 2.0f, inner * 0.67f);
     return p.take();
 }
 

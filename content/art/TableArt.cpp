@@ -56,13 +56,14 @@ platform::render::SurfacePtr TableArt::barFill(int w, int h) {
 platform::render::SurfacePtr TableArt::handGlow(int w, int h) {
     Painter p(w, h);
     if (!p.ok()) return nullptr;
-    // A soft gold light on the felt with a clear rim: under the cards only its edges show.
-    float r = std::min(w, h) * 0.14f, rim = std::max(3.0f, std::min(w, h) / 40.0f);
-    for (int i = 0; i < 4; ++i) {
+    // A faint gold light on the felt inside a bright rim that fades outwards.
+    float r = std::min(w, h) * 0.12f, rim = std::max(2.0f, std::min(w, h) / 60.0f);
+    p.roundRect(0, 0, w, h, r, Rgba::bytes(255, 226, 140, 26), Rgba::bytes(255, 214, 110, 14));
+    for (int i = 0; i < 3; ++i) {
         float in = i * rim;
-        p.roundRect(in, in, w - 2 * in, h - 2 * in, std::max(2.0f, r - in), Rgba::bytes(255, 214, 110, 34));
+        p.roundRectOutline(in, in, w - 2 * in, h - 2 * in, std::max(2.0f, r - in), rim,
+                           Rgba::bytes(255, 222, 130, 60 + 80 * i));
     }
-    p.roundRectOutline(rim, rim, w - 2 * rim, h - 2 * rim, r - rim, rim, Rgba::bytes(255, 222, 130, 230));
     return p.take();
 }
 

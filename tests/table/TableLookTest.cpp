@@ -207,7 +207,7 @@ TEST_F(TableLook, MarkUnderTheSplitHandInPlayMovesWhenTheLeftHandEnds) {
         EXPECT_FALSE(shown("ActiveHandMark")) << "an unsplit hand needs no mark";
         ASSERT_TRUE(press("SplitButton"));
         ASSERT_TRUE(waitForTurn());
-        const platform::GameObject* mark = find("ActiveHandMark");
+        const platform::GameObject* mark = find("ActiveHandGlow");
         ASSERT_NE(mark, nullptr);
         const Box left = boxOf(*rowOf(table->playerCardSplit_1).front()),
                   right = boxOf(*rowOf(table->playerCardSplit_2).front());
