@@ -2,6 +2,7 @@
 
 #include "content/Sprites.h"
 #include "content/UiBits.h"
+#include "platform/ui/Modal.h"
 #include "screens/PlayerProfile.h"
 
 namespace cardova::content {
@@ -21,6 +22,7 @@ ProfileScreenParts buildProfileScreen(platform::GameObject& parent) {
     shade.color = {0, 0, 0, 170};
     platform::GameObject& root = shade.gameObject();
     parts.root = root.ref();
+    root.add<platform::Modal>();  // while open, the table and home screen under it take no input
 
     platform::Image& panel = ui::picture("Panel", root, sprites::panel, {0, 0}, kPanelSize);
     platform::GameObject& content = panel.gameObject();
