@@ -105,7 +105,9 @@ TEST(RunnerInputTest, FoldersByteOrderMarksAndLongLinesAreHandled) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_THAT(run.err, HasSubstr(c.message));
         EXPECT_LT(run.err.size(), 400u) << "a message stays short";
-        if (c.exitCode == 0) EXPECT_THAT(run.out, HasSubstr("button DealButton"));
+        if (c.exitCode == 0) {
+            EXPECT_THAT(run.out, HasSubstr("button DealButton"));
+        }
     }
 }
 
