@@ -82,6 +82,30 @@ TEST(RunnerInputTest, WithTheProfileOpenOverTheTableKeysAndPressesReachOnlyThePr
     EXPECT_THAT(lastScreen(closed.out), HasSubstr("card:"));
 }
 
+TEST(RunnerInputTest, DumpListsAButtonExactlyWhenPressCanPressIt) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::string before;  // then: dump, press the button
+        const char* button;
+    };
+    const Case cases[] = {
+        {"the home screen under the table's felt", "press PlayButton\nwait 1\n", "PlayButton"},
+        {"the profile in the frame it opens", "press PlayButton\nwait 1\npress TableHUD\n", "CloseButton"},
+        {"the profile grown", "press PlayButton\nwait 1\npress TableHUD\nwait 1\n", "CloseButton"},
+        {"the table under the profile", "press PlayButton\nwait 1\npress TableHUD\nwait 1\n", "DealButton"},
+        {"the table", "press PlayButton\nwait 1\n", "DealButton"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto run = runCardova(dir, "--script - --seed 2 --data-dir d" + std::to_string(n++),
+                              c.before + "dump\npress " + c.button + "\n");
+        const bool listed = lastScreen(run.out).find("button " + std::string(c.button) + "\n") != std::string::npos;
+        EXPECT_EQ(listed, run.exitCode == 0) << run.err << lastScreen(run.out);
+    }
+}
+
 TEST(RunnerInputTest, FoldersByteOrderMarksAndLongLinesAreHandled) {
     TempDir dir;
     std::filesystem::create_directories(dir / "scripts");
