@@ -56,9 +56,9 @@ platform::InputField* InputRouter::editing() {
     return f;
 }
 
-platform::InputField* InputRouter::editingReachable(const VisibleScreen& screen) {
+platform::InputField* InputRouter::editingReachable() {
     platform::InputField* f = editing();
-    if (f && screen.unseen(f->gameObject()) == Unseen::UnderPopup) {
+    if (f && VisibleScreen(engine_.scene()).unseen(f->gameObject()) == Unseen::UnderPopup) {
         focus(nullptr);
         return nullptr;
     }
@@ -77,7 +77,7 @@ void InputRouter::focus(platform::InputField* field) {
 }
 
 void InputRouter::routeKeyDown(SDL_Keycode key) {
-    if (platform::InputField* field = editingReachable(VisibleScreen(engine_.scene()))) {
+    if (platform::InputField* field = editingReachable()) {
         // While typing, keys edit the text; Enter or Escape ends the edit, as a phone's keyboard closes.
         if (key == SDLK_BACKSPACE) field->backspace();
         else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) focus(nullptr);
@@ -91,7 +91,7 @@ void InputRouter::routeKeyDown(SDL_Keycode key) {
 }
 
 void InputRouter::routeText(const std::string& utf8) {
-    if (platform::InputField* field = editingReachable(VisibleScreen(engine_.scene()))) field->type(utf8);
+    if (platform::InputField* field = editingReachable()) field->type(utf8);
 }
 
 void InputRouter::routePointerDown(platform::Vec2 canvas) {

@@ -16,8 +16,6 @@ class InputField;
 
 namespace cardova::app {
 
-class VisibleScreen;
-
 // Turns the player's keys, typing and touches into presses, the back key and
 // edits of the focused input field. Shared by the window and the headless runner.
 //
@@ -56,7 +54,7 @@ private:
     void routePointerDown(platform::Vec2 canvas);
     void routePointerUp(platform::Vec2 canvas);
     // The edited field, unless an open popup now lies over it.
-    platform::InputField* editingReachable(const VisibleScreen& screen);
+    platform::InputField* editingReachable();
     void focus(platform::InputField* field);
 
     platform::Engine& engine_;
