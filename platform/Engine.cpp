@@ -75,6 +75,10 @@ void Engine::frame(float dt) {
     clock_.advance(dt);
     mainThread_.drain();
     runStarts();
+    input_.deliver([this](const std::function<void()>& event) {
+        runStarts();  // whatever the event before showed runs once before this one
+        guard("input", event);
+    });
     runUpdates();
     scheduler_.tick(clock_.now(), clock_.frame());
     tweens_.advance(dt);
