@@ -107,7 +107,14 @@ double Advice::valueOf(Move move) const {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-std::optional<Advice> advise(const TableView& view, MoveSet allowed) {
+MoveAdvisor::MoveAdvisor() = default;
+MoveAdvisor::~MoveAdvisor() = default;
+MoveAdvisor::MoveAdvisor(MoveAdvisor&&) noexcept = default;
+MoveAdvisor& MoveAdvisor::operator=(MoveAdvisor&&) noexcept = default;
+
+std::optional<Advice> advise(const TableView& view, MoveSet allowed) { return MoveAdvisor().advise(view, allowed); }
+
+std::optional<Advice> MoveAdvisor::advise(const TableView& view, MoveSet allowed) {
     if (const char* fault = faultOf(view)) {
         platform::Log::warning("Zarvik no hint: ", fault);
         return std::nullopt;
@@ -128,7 +135,12 @@ std::optional<Advice> advise(const TableView& view, MoveSet allowed) {
     unseen.remove(view.dealerUp);
     for (CardName c : view.hand) unseen.remove(c);
     for (CardName c : view.rightHand) unseen.remove(c);
-    HandOdds odds(countOfRank(view.dealerUp), unseen);
+    const int up = countOfRank(view.dealerUp);
+    if (odds_ && odds_->dealerUpCount() == up)
+        odds_->setUnseen(unseen);
+    else
+        odds_ = std::make_unique<HandOdds>(up, unseen);
+    HandOdds& odds = *odds_;
 
     Advice advice;
     double bestValue = -std::numeric_limits<double>::infinity();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,10 +60,30 @@ struct Advice {
     double valueOf(Move move) const;  // NaN for a move that was not valued
 };
 
+class HandOdds;
+
 // The exact expected net result of each allowed move, with optimal play of
 // every later decision, over every order of the unseen cards of a fresh
 // deck. Empty (with a log line) for a position the table cannot show or when
 // no allowed move is left; moves the rules do not allow here are dropped.
+//
+// One MoveAdvisor kept for a hand answers its later positions (after a hit,
+// during a split) from what it worked out before; a new dealer up card starts
+// afresh. Pure computation: it may run on a worker thread, one thread at a time.
+class MoveAdvisor {
+public:
+    MoveAdvisor();
+    ~MoveAdvisor();
+    MoveAdvisor(MoveAdvisor&&) noexcept;
+    MoveAdvisor& operator=(MoveAdvisor&&) noexcept;
+
+    std::optional<Advice> advise(const TableView& view, MoveSet allowed);
+
+private:
+    std::unique_ptr<HandOdds> odds_;
+};
+
+// The same, for one position on its own.
 std::optional<Advice> advise(const TableView& view, MoveSet allowed);
 
 // The dump line: "hint BEST move:value ...", values to four decimals.

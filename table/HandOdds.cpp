@@ -35,7 +35,7 @@ double HandOdds::bestOf(double standValue, int total, int softAces, double bestA
     return std::max(standValue, hit());
 }
 
-HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen) : unseen_(unseen), dealer_(dealerUpCount) {}
+HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen) : up_(dealerUpCount), unseen_(unseen), dealer_(dealerUpCount) {}
 
 std::uint64_t HandOdds::key(int tag, int a, int b, int c) const {
     return static_cast<std::uint64_t>(unseen_.code()) | static_cast<std::uint64_t>(a) << 25 |

@@ -16,6 +16,11 @@ class HandOdds {
 public:
     HandOdds(int dealerUpCount, const UnseenCards& unseen);
 
+    // Moves on to a later position of the same deal (more cards on view).
+    // Everything worked out so far stays valid: it is keyed by the unseen cards.
+    void setUnseen(const UnseenCards& unseen) { unseen_ = unseen; }
+    int dealerUpCount() const { return up_; }
+
     // The unsplit hand, total below 21.
     double stand(int total);
     double hit(int total, int softAces);
@@ -49,6 +54,7 @@ private:
 
     std::uint64_t key(int tag, int a, int b, int c) const;
 
+    int up_;
     UnseenCards unseen_;
     DealerOdds dealer_;
     FlatMemo<double> memo_{1u << 12};

@@ -92,7 +92,7 @@ public:
         for (C c : v.rightHand) key += static_cast<char>('a' + static_cast<int>(c));
         auto [it, fresh] = picks_.try_emplace(key, false);
         if (fresh) {
-            const auto a = advise(v, {Move::Stand, Move::Hit});
+            const auto a = advisor_.advise(v, {Move::Stand, Move::Hit});
             EXPECT_TRUE(a.has_value()) << key;
             it->second = a && a->best == Move::Hit;
         }
@@ -100,6 +100,7 @@ public:
     }
 
 private:
+    MoveAdvisor advisor_;
     std::map<std::string, bool> picks_;
 };
 
