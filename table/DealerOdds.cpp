@@ -1,6 +1,8 @@
 #include "table/DealerOdds.h"
 
+#include <algorithm>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 
 #include "table/AceRule.h"
@@ -70,6 +72,10 @@ DealerEndings build(int up, bool forced) {
     DealerEndings d;
     d.endings.reserve(b.found.size());
     for (auto& [key, e] : b.found) d.endings.push_back(e);
+    // A fixed order, so that the sums come out the same on every run.
+    std::sort(d.endings.begin(), d.endings.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.factor, x.kinds) < std::tie(y.factor, y.kinds);
+    });
     return d;
 }
 
@@ -110,12 +116,18 @@ DealerFinish DealerOdds::finish(const UnseenCards& unseen, bool forced) {
         q = rest > 0 ? q / rest : 0.0;
     }
 
-    DealerFinish f;
-    for (const DealerEndings::Ending& e : (forced ? forced_ : normal_).endings) {
+    // Four running sums per total, so that one addition need not wait for the last.
+    constexpr std::size_t kLanes = 4;
+    std::array<std::array<double, 6>, kLanes> sums{};
+    const auto& endings = (forced ? forced_ : normal_).endings;
+    for (std::size_t j = 0; j < endings.size(); ++j) {
+        const DealerEndings::Ending& e = endings[j];
         double p = e.orders * perOrder[e.cards];
         for (std::uint8_t i = 0; i < e.kinds; ++i) p *= falling[e.factor[i]];
-        f.p[e.bucket] += p;
+        sums[j % kLanes][e.bucket] += p;
     }
+    DealerFinish f;
+    for (std::size_t b = 0; b < f.p.size(); ++b) f.p[b] = (sums[0][b] + sums[1][b]) + (sums[2][b] + sums[3][b]);
     memo_.put(key, f);
     return f;
 }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <iterator>
+#include <sstream>
 
 #include "platform/Log.h"
 #include "table/Advisor.h"
@@ -182,11 +183,21 @@ TEST(AdvisorHint, ListsTheAllowedMovesInOrderToFourDecimals) {
     a.best = Move::Double;
     EXPECT_EQ(hintLine(a), "hint double stand:-0.4200 hit:-0.3125 double:0.0000 surrender:-0.5000");
 
+    // A real position, the moves given out of order: the line keeps the table's order.
     const auto real = advise(view(C::SIX, {C::TEN, C::KING}), {Move::Surrender, Move::Stand, Move::Hit});
     ASSERT_TRUE(real.has_value());
-    const std::string line = hintLine(*real);
-    EXPECT_TRUE(std::regex_match(line, std::regex(R"(hint stand stand:0\.\d{4} hit:-0\.\d{4} surrender:-0\.5000)")))
-        << line;
+    std::istringstream words(hintLine(*real));
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+    ASSERT_EQ(w.size(), 5u);
+    EXPECT_EQ(w[0], "hint");
+    EXPECT_EQ(w[1], "stand");
+    const char* names[] = {"stand:", "hit:", "surrender:"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string& word = w[i + 2];
+        ASSERT_EQ(word.rfind(names[i], 0), 0u) << word;
+        ASSERT_EQ(word.size() - word.find('.'), 5u) << word;  // four decimals
+        EXPECT_NEAR(std::stod(word.substr(std::string(names[i]).size())), real->values[i].value, 0.00005) << word;
+    }
 }
 
 }  // namespace
