@@ -50,7 +50,7 @@ TEST(Advisor, Hard20AgainstSixStandsByAWideMargin) {
 
 TEST(Advisor, SurrenderIsAlwaysHalfTheStake) {
     const TableView positions[] = {
-        view(C::SIX, {C::TEN, C::KING}), view(C::ACE, {C::TEN, C::SIX}), view(C::TWO, {C::ACE, C::ACE}),
+        view(C::SIX, {C::TEN, C::KING}), view(C::ACE, {C::TEN, C::SIX}), view(C::TWO, {C::NINE, C::NINE}),
         view(C::TEN, {C::EIGHT, C::EIGHT}), view(C::FIVE, {C::ACE, C::SIX}), view(C::NINE, {C::TWO, C::THREE}),
     };
     for (const TableView& v : positions) {
