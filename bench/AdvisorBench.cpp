@@ -34,10 +34,13 @@ void BM_AdvisorBaselineStandOnly(benchmark::State& s) { run(s, C::TWO, {C::TWO, 
 void BM_AdvisorHard5v2(benchmark::State& s) { allMoves(s, C::TWO, {C::TWO, C::THREE}); }
 void BM_AdvisorHard16v10(benchmark::State& s) { allMoves(s, C::KING, {C::TEN, C::SIX}); }
 void BM_AdvisorSoft13v5(benchmark::State& s) { allMoves(s, C::FIVE, {C::ACE, C::TWO}); }
+// The slowest opening hand that is not a pair.
+void BM_AdvisorSoft13v2(benchmark::State& s) { allMoves(s, C::TWO, {C::ACE, C::TWO}); }
 void BM_AdvisorHard12vAce(benchmark::State& s) { allMoves(s, C::ACE, {C::SEVEN, C::FIVE}); }
 void BM_AdvisorAfterHit7v6(benchmark::State& s) { allMoves(s, C::SIX, {C::TWO, C::THREE, C::TWO}); }
 void BM_AdvisorPairEightsV10(benchmark::State& s) { allMoves(s, C::KING, {C::EIGHT, C::EIGHT}); }
 void BM_AdvisorPairAcesV6(benchmark::State& s) { allMoves(s, C::SIX, {C::ACE, C::ACE}); }
+// Among the slowest pairs, with the split.
 void BM_AdvisorPairTwosV2(benchmark::State& s) { allMoves(s, C::TWO, {C::TWO, C::TWO}); }
 void BM_AdvisorPairThreesV7(benchmark::State& s) { allMoves(s, C::SEVEN, {C::THREE, C::THREE}); }
 
@@ -46,6 +49,7 @@ ADVISOR_BENCH(BM_AdvisorBaselineStandOnly);
 ADVISOR_BENCH(BM_AdvisorHard5v2);
 ADVISOR_BENCH(BM_AdvisorHard16v10);
 ADVISOR_BENCH(BM_AdvisorSoft13v5);
+ADVISOR_BENCH(BM_AdvisorSoft13v2);
 ADVISOR_BENCH(BM_AdvisorHard12vAce);
 ADVISOR_BENCH(BM_AdvisorAfterHit7v6);
 ADVISOR_BENCH(BM_AdvisorPairEightsV10);

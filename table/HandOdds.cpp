@@ -14,6 +14,12 @@ enum Tag : int { kUnsplit = 1, kLeft, kRightStart, kRight };
 // settles alike, and so does every bust.
 int settleClass(int total) { return total > 21 ? 22 : std::max(total, 16); }
 
+// From 11 or less, or a soft 16 or less, no card can bust the hand or leave
+// it standing worse than now (every total up to 16 stands alike), and the
+// unseen card it takes leaves the dealer's odds the same on average. So one
+// more card is never worse than standing, and the stand need not be valued.
+bool hitNeverWorse(int total, int softAces) { return softAces > 0 ? total <= 16 : total <= 11; }
+
 }  // namespace
 
 double HandOdds::safeCardShare(int total, int softAces) const {
@@ -79,6 +85,11 @@ double HandOdds::hit(int total, int softAces) {
 double HandOdds::bestUnsplit(int total, int softAces) {
     const std::uint64_t k = key(kUnsplit, total, softAces, 0);
     if (const double* v = memo_.find(k)) return *v;
+    if (hitNeverWorse(total, softAces)) {
+        const double v = hit(total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
     // The most a hand can win is half its stake.
     const double v = bestOf(stand(total), total, softAces, 0.5, -1.0, [&] { return hit(total, softAces); });
     memo_.put(k, v);
@@ -112,6 +123,14 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
     if (total >= 21) return leftStand(rightFirst, total);
     const std::uint64_t k = key(kLeft, total, softAces, rightFirst);
     if (const double* v = memo_.find(k)) return *v;
+    // The same holds for the left hand, whose stand only starts the right one.
+    // (Not for the right hand: its 21 makes the dealer take a card, which may
+    // cost the left hand.)
+    if (hitNeverWorse(total, softAces)) {
+        const double v = leftHit(rightFirst, total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
     // Two hands win at most a stake; a bust left hand leaves at most half a stake for the right.
     const double v = bestOf(leftStand(rightFirst, total), total, softAces, 1.0, -0.5,
                             [&] { return leftHit(rightFirst, total, softAces); });
