@@ -2,6 +2,7 @@
 
 #include "platform/Tween.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"

@@ -1,11 +1,10 @@
 #include "player/UserStatsManager.h"
 
-#include <charconv>
-
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "screens/SubScreenPopup.h"
 
@@ -18,13 +17,8 @@ namespace {
 constexpr int kRefillAtOrBelow = 19;
 }
 
-void setNumber(platform::Text& label, long long value) {
-    char buf[24];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    label.text.assign(buf, res.ptr);
-}
-
-void UserStatsManager::showCoins(int value) {
+void UserStatsManager::setCoins(int value) {
+    coins = value;
     if (auto* l = playerCoins.get()) setNumber(*l, value);
 }
 
@@ -49,14 +43,10 @@ void UserStatsManager::Start() {
 
     // Coins, with the refill of a balance that can no longer cover a bet.
     const bool hadCoins = PP::HasKey(GameGlobal::PLAYERCOIN);
-    if (hadCoins) {
-        coins = PP::GetInt(GameGlobal::PLAYERCOIN);
-        showCoins(coins);
-    }
+    if (hadCoins) setCoins(PP::GetInt(GameGlobal::PLAYERCOIN));
     if (!hadCoins || coins <= kRefillAtOrBelow) {
-        coins = GameGlobal::userCoinsINIT;
-        PP::SetInt(GameGlobal::PLAYERCOIN, coins);
-        showCoins(coins);
+        PP::SetInt(GameGlobal::PLAYERCOIN, GameGlobal::userCoinsINIT);
+        setCoins(GameGlobal::userCoinsINIT);
     }
 
     // Level.

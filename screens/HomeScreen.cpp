@@ -67,10 +67,7 @@ platform::Routine HomeScreen::LoadGamePLay() {
     slideColumns(-800.0f, 800.0f);
     co_await platform::WaitForSeconds{kSlide};
     if (platform::PlayerPrefs::HasKey(GameGlobal::PLAYERCOIN)) {
-        if (auto* hud = gameHUD.get()) {
-            hud->coins = platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN);
-            hud->showCoins(hud->coins);
-        }
+        if (auto* hud = gameHUD.get()) hud->setCoins(platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN));
     }
     if (auto* table = gamePlayScreen.get()) table->SetActive(true);
 }

@@ -6,7 +6,8 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "player/CoinMath.h"
+#include "platform/ClampedInt.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
 #include "player/MainApp.h"
@@ -57,21 +58,15 @@ void SubScreenPopup::updateUserCoin(int data) {
         platform::Log::warning("Zarvik coin change ", data, " before the coins exist is ignored");
         return;
     }
-    coins = addClamped(PP::GetInt(GameGlobal::PLAYERCOIN), data);
+    coins = platform::addClamped(PP::GetInt(GameGlobal::PLAYERCOIN), data, GameGlobal::PLAYERCOIN);
     GameGlobal::playerCoins = coins;
     PP::SetInt(GameGlobal::PLAYERCOIN, coins);
 
     if (auto* profile = playerProfile.get()) {
         if (auto* label = profile->playerCoins.get()) setNumber(*label, coins);
     }
-    if (auto* table = gamePlayHUD.get()) {
-        table->coins = coins;
-        table->showCoins(coins);
-    }
-    if (auto* home = homeHUD.get()) {
-        home->coins = coins;
-        home->showCoins(coins);
-    }
+    if (auto* table = gamePlayHUD.get()) table->setCoins(coins);
+    if (auto* home = homeHUD.get()) home->setCoins(coins);
     if (auto* board = LeaderboardScript::instance.get()) {
         board->UpdateLeaderboard();
     } else {
@@ -94,7 +89,7 @@ void SubScreenPopup::updateUserXP(int data) {
         platform::Log::warning("Zarvik experience gain ", data, " before the experience exists is ignored");
         return;
     }
-    xp = addClamped(PP::GetInt(GameGlobal::PLAYERXP), data);
+    xp = platform::addClamped(PP::GetInt(GameGlobal::PLAYERXP), data, GameGlobal::PLAYERXP);
     GameGlobal::playerCurrentXPValue = xp;
     PP::SetInt(GameGlobal::PLAYERXP, xp);
 
