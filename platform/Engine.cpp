@@ -78,6 +78,7 @@ void Engine::frame(float dt) {
     scheduler_.tick(clock_.now(), clock_.frame());
     tweens_.advance(dt);
     runDestroys();
+    services_.prefs->commit();  // the frame's saved changes, together
     compactUpdates();
     inFrame_ = false;
     if (pendingBuild_) {
