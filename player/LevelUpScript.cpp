@@ -20,7 +20,7 @@ void LevelUpScript::OpenScreen() {
 }
 
 void LevelUpScript::UserLevelUp() {
-    GameGlobal::playerLevel += 1;
+    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
     PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     GameGlobal::playerCurrentXPValue = 0;
     PP::SetInt(GameGlobal::PLAYERXP, 0);

@@ -2,7 +2,6 @@
 
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
@@ -36,7 +35,7 @@ void UserStatsManager::Start() {
     if (PP::HasKey(GameGlobal::PLAYERNAME)) {
         player_Name = PP::GetString(GameGlobal::PLAYERNAME);
     } else {
-        player_Name = "Guest_User";
+        player_Name = GameGlobal::guestName;
         PP::SetString(GameGlobal::PLAYERNAME, player_Name);
     }
     if (auto* l = playerName.get()) l->text = player_Name;
@@ -51,12 +50,7 @@ void UserStatsManager::Start() {
 
     // Level.
     if (PP::HasKey(GameGlobal::PLAYERLEVEL)) {
-        level = PP::GetInt(GameGlobal::PLAYERLEVEL);
-        if (level < 1) {
-            platform::Log::error("Zarvik stored level ", level, " is not a level; playing at level 1");
-            level = 1;
-            PP::SetInt(GameGlobal::PLAYERLEVEL, level);
-        }
+        level = PP::GetInt(GameGlobal::PLAYERLEVEL);  // in range since the record's load
     } else {
         level = 1;
         PP::SetInt(GameGlobal::PLAYERLEVEL, level);
@@ -78,7 +72,7 @@ void UserStatsManager::Start() {
     if (bar) bar->setFillAmount(ratio);
     if (ratio < 1.0f) return;
 
-    GameGlobal::playerLevel += 1;
+    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
     level = GameGlobal::playerLevel;
     PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     showLevel(GameGlobal::playerLevel);
