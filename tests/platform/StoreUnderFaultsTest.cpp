@@ -141,22 +141,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadOnlyCase{"FileAndFolderInWalMode", true, fs::perms(0444), fs::perms(0555)}),
     [](const testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
 
-// Another program holds the write lock: found at open and said once; the
-// frames go on with the values in memory, and they reach the file once the
-// lock is gone.
-TEST(LockedStore, IsFoundAtOpenSaidOnceAndSavedWhenFree) {
+// Another program holds the write lock, from before the game opens the store
+// or from the middle of the run: said once (at open when it is there then);
+// the frames go on with the values in memory, and they reach the file once
+// the lock is gone.
+class LockedStore : public testing::TestWithParam<bool> {};
+
+TEST_P(LockedStore, IsSaidOnceAndSavedWhenFree) {
+    const bool lockedAtOpen = GetParam();
     LogCapture log;
     storetest::ScratchFolder folder;
     const fs::path file = folder / "cardova.db";
     storetest::writeRawStore(file, {{"PLAYERCOIN", "int", "777"}});
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto lock = [&] { ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK); };
 
+    if (lockedAtOpen) lock();
     StoreRun run(file);
     const auto atOpen = linesAbout(log, file);
-    ASSERT_EQ(atOpen.size(), 1u) << "the lock is not said at open";
-    EXPECT_THAT(atOpen[0], testing::HasSubstr("locked"));
+    if (lockedAtOpen) {
+        ASSERT_EQ(atOpen.size(), 1u) << "the lock is not said at open";
+        EXPECT_THAT(atOpen[0], testing::HasSubstr("locked"));
+    } else {
+        EXPECT_TRUE(atOpen.empty());
+        lock();
+    }
     EXPECT_EQ(platform::PlayerPrefs::GetInt("PLAYERCOIN"), 777);
     for (int coins : {800, 900, 1000}) {
         run.frame([coins] { platform::PlayerPrefs::SetInt("PLAYERCOIN", coins); });
@@ -168,7 +178,6 @@ TEST(LockedStore, IsFoundAtOpenSaidOnceAndSavedWhenFree) {
     sqlite3_close(other);
     run.frame();
     EXPECT_EQ(storetest::readRawStore(file).at("PLAYERCOIN"), "1000");
-    const auto all = linesAbout(log, file);
     int complaints = 0;
     for (const auto& l : log.lines)
         if (l.level != platform::LogLevel::Info && l.text.find(file.string()) != std::string::npos) ++complaints;
@@ -176,6 +185,11 @@ TEST(LockedStore, IsFoundAtOpenSaidOnceAndSavedWhenFree) {
     run.engine.reset();
     EXPECT_EQ(storetest::readRawStore(file).at("PLAYERCOIN"), "1000");
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, LockedStore, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FromBeforeOpen" : "FromMidRun";
+                         });
 
 }  // namespace
 }  // namespace enginetest
