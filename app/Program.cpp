@@ -32,7 +32,8 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     // One copy per data folder: a second one would save over the first one's progress.
     const platform::DataFolderLock folder(options.dataDir ? *options.dataDir : platform::defaultDataDirectory());
     if (folder.takenByAnother()) {
-        std::cerr << "cardova: the game is already running on the data folder " << std::filesystem::absolute(folder.folder()).string() << '\n';
+        std::cerr << "cardova: the game is already running on the data folder "
+                  << std::filesystem::absolute(folder.folder()).string() << '\n';
         return 3;
     }
     if (!folder.held())

@@ -78,8 +78,8 @@ void Engine::frame(float dt) {
     scheduler_.tick(clock_.now(), clock_.frame());
     tweens_.advance(dt);
     runDestroys();
-    services_.prefs->commit();  // the frame's saved changes, together
     compactUpdates();
+    services_.prefs->commit();  // the frame's saved changes, together
     inFrame_ = false;
     if (pendingBuild_) {
         Scene::Builder builder = std::move(pendingBuild_);
