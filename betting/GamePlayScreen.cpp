@@ -1,5 +1,6 @@
 #include "betting/GamePlayScreen.h"
 
+#include "betting/HandResultFigure.h"
 #include "effects/CollectionEffectMaker.h"
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
@@ -96,6 +97,13 @@ bool GamePlayScreen::onDealClick() {
         openInsufficientCoinsOffer();
         return false;
     }
+    // A deal starts a new hand's account; a split, during a hand, adds to it.
+    const GamePlayHUD* hand = gameplayHUDRef.get();
+    if (!hand || hand->phase() == TablePhase::Idle) {
+        handStakes_ = handReturned_ = 0;
+        hideHandResult();
+    }
+    handStakes_ += currentBet;
     if (auto* home = homeHud.get()) {
         home->coins = addClamped(home->coins, -static_cast<long long>(currentBet));
         home->showCoins(home->coins);
@@ -107,6 +115,7 @@ bool GamePlayScreen::onDealClick() {
 
 void GamePlayScreen::onResult(float scoreMultiplayer) {
     const int payout = payoutOf(currentBet, scoreMultiplayer);
+    handReturned_ += payout;
     if (auto* home = homeHud.get()) {
         home->coins = addClamped(home->coins, payout);
         home->showCoins(home->coins);
@@ -128,6 +137,19 @@ void GamePlayScreen::onSurrenderClick() {
     onResult(0.5f);
 }
 
+void GamePlayScreen::showHandResult() {
+    if (auto* figure = handResult.get()) figure->show(handReturned_ - handStakes_);
+}
+
+void GamePlayScreen::hideHandResult() {
+    if (auto* figure = handResult.get()) figure->hide();
+}
+
+int GamePlayScreen::dealSpeed() const {
+    const GamePlayHUD* table = gameplayHUDRef.get();
+    return table ? table->dealSpeed() : 1;
+}
+
 void GamePlayScreen::onDoubleDownClick() {
     // The second stake is taken only when the table will deal the card for it:
     // a press while a card flies or the buttons slide must not cost coins.
@@ -147,6 +169,7 @@ void GamePlayScreen::onDoubleDownClick() {
         return;
     }
     StartCoroutine(PlayScaleAnimationOnCollection(coins, addClamped(coins, -static_cast<long long>(currentBet))));
+    handStakes_ += currentBet;
     currentBet = addClamped(currentBet, currentBet);
     showBet();
     isDoubleDownClicked = true;
@@ -162,6 +185,7 @@ void GamePlayScreen::onPlayerHUDClick() {
 void GamePlayScreen::onBackButtonClick() {
     SoundManager::PlayNamed("ButtonSound");
     gameObject().SetActive(false);
+    hideHandResult();
     if (auto* home = homeScreen.get()) home->SetActive(true);
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
     if (HomeScreen* home = hub ? hub->homeScreen.get() : nullptr) home->resetButtonsTween();
@@ -169,13 +193,13 @@ void GamePlayScreen::onBackButtonClick() {
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {
         deal->SetActive(true);
-        platform::tween::moveAnchoredX(*deal, slides.rightIn, slides.seconds);
+        platform::tween::moveAnchoredX(*deal, slides.rightIn, slides.seconds / static_cast<float>(dealSpeed()));
     }
     if (table) table->markONAllButtonsOnGameOver();
 }
 
 void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
-    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, slides.seconds);
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, slides.seconds / static_cast<float>(dealSpeed()));
 }
 
 void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? slides.rightIn : slides.rightOut); }
@@ -191,6 +215,7 @@ platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int 
     UserStatsManager* table = gamePlayHud.get();
     if (table) steps.label = table->playerCoins;
     steps.fallingSound = true;
+    steps.speed = static_cast<float>(dealSpeed());
     const unsigned generation = ++countUps_;
     // A newer stake or payout takes the label over: an older count-up that
     // ended later would otherwise put back a balance from before the newer change.
