@@ -150,6 +150,11 @@ int GamePlayScreen::dealSpeed() const {
     return table ? table->dealSpeed() : 1;
 }
 
+float GamePlayScreen::paced(float seconds) const {
+    const GamePlayHUD* table = gameplayHUDRef.get();
+    return table ? table->paced(seconds) : seconds;
+}
+
 void GamePlayScreen::onDoubleDownClick() {
     // The second stake is taken only when the table will deal the card for it:
     // a press while a card flies or the buttons slide must not cost coins.
@@ -193,13 +198,13 @@ void GamePlayScreen::onBackButtonClick() {
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {
         deal->SetActive(true);
-        platform::tween::moveAnchoredX(*deal, slides.rightIn, slides.seconds / static_cast<float>(dealSpeed()));
+        platform::tween::moveAnchoredX(*deal, slides.rightIn, paced(slides.seconds));
     }
     if (table) table->markONAllButtonsOnGameOver();
 }
 
 void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
-    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, slides.seconds / static_cast<float>(dealSpeed()));
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, paced(slides.seconds));
 }
 
 void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? slides.rightIn : slides.rightOut); }

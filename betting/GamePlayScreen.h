@@ -84,6 +84,7 @@ private:
     void slide(const platform::Ref<platform::GameObject>& button, float x);
     // The table's deal speed: slides and count-ups keep pace with the cards.
     int dealSpeed() const;
+    float paced(float seconds) const;
     void hideHandResult();
 
     unsigned countUps_ = 0;  // count-ups started, to know the latest
