@@ -81,9 +81,11 @@ TEST_P(DealSpeed, SameStepsAndCoinsInAFractionOfTheFrames) {
     ASSERT_FALSE(base.steps.empty());
     EXPECT_TRUE(base.coinsShownInTime);
     EXPECT_FLOAT_EQ(base.dealButtonX, 345);
+    RecordProperty("frames_1x", static_cast<int>(base.framesToDealAgain));
     for (int speed : {2, 4}) {
         SCOPED_TRACE(std::to_string(speed) + "x");
         const Played fast = play(speed);
+        RecordProperty("frames_" + std::to_string(speed) + "x", static_cast<int>(fast.framesToDealAgain));
         EXPECT_EQ(fast.steps, base.steps);
         EXPECT_EQ(fast.storedCoins, base.storedCoins);
         EXPECT_EQ(fast.coinLabel, base.coinLabel);
