@@ -1,5 +1,6 @@
 #include "betting/GamePlayScreen.h"
 
+#include "betting/HandResultFigure.h"
 #include "effects/CollectionEffectMaker.h"
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
@@ -100,6 +101,13 @@ bool GamePlayScreen::onDealClick() {
         openInsufficientCoinsOffer();
         return false;
     }
+    // A deal starts a new hand's account; a split, during a hand, adds to it.
+    const GamePlayHUD* hand = gameplayHUDRef.get();
+    if (!hand || hand->phase() == TablePhase::Idle) {
+        handStakes_ = handReturned_ = 0;
+        hideHandResult();
+    }
+    handStakes_ += currentBet;
     if (auto* home = homeHud.get()) {
         home->setCoins(addClamped(home->coins, -static_cast<long long>(currentBet)));
     }
@@ -110,6 +118,7 @@ bool GamePlayScreen::onDealClick() {
 
 void GamePlayScreen::onResult(float scoreMultiplayer) {
     const int payout = payoutOf(currentBet, scoreMultiplayer);
+    handReturned_ += payout;
     if (auto* home = homeHud.get()) {
         home->setCoins(addClamped(home->coins, payout));
     }
@@ -128,6 +137,24 @@ void GamePlayScreen::onResult(float scoreMultiplayer) {
 void GamePlayScreen::onSurrenderClick() {
     SoundManager::PlayNamed("ButtonSound");
     onResult(0.5f);
+}
+
+void GamePlayScreen::showHandResult() {
+    if (auto* figure = handResult.get()) figure->show(handReturned_ - handStakes_);
+}
+
+void GamePlayScreen::hideHandResult() {
+    if (auto* figure = handResult.get()) figure->hide();
+}
+
+int GamePlayScreen::dealSpeed() const {
+    const GamePlayHUD* table = gameplayHUDRef.get();
+    return table ? table->dealSpeed() : 1;
+}
+
+float GamePlayScreen::paced(float seconds) const {
+    const GamePlayHUD* table = gameplayHUDRef.get();
+    return table ? table->paced(seconds) : seconds;
 }
 
 void GamePlayScreen::onDoubleDownClick() {
@@ -149,6 +176,7 @@ void GamePlayScreen::onDoubleDownClick() {
         return;
     }
     StartCoroutine(PlayScaleAnimationOnCollection(coins, addClamped(coins, -static_cast<long long>(currentBet))));
+    handStakes_ += currentBet;
     currentBet = addClamped(currentBet, currentBet);
     showBet();
     isDoubleDownClicked = true;
@@ -164,6 +192,7 @@ void GamePlayScreen::onPlayerHUDClick() {
 void GamePlayScreen::onBackButtonClick() {
     SoundManager::PlayNamed("ButtonSound");
     gameObject().SetActive(false);
+    hideHandResult();
     if (auto* home = homeScreen.get()) home->SetActive(true);
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
     if (HomeScreen* home = hub ? hub->homeScreen.get() : nullptr) home->resetButtonsTween();
@@ -171,13 +200,13 @@ void GamePlayScreen::onBackButtonClick() {
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {
         deal->SetActive(true);
-        platform::tween::moveAnchoredX(*deal, slides.rightIn, slides.seconds);
+        platform::tween::moveAnchoredX(*deal, slides.rightIn, paced(slides.seconds));
     }
     if (table) table->markONAllButtonsOnGameOver();
 }
 
 void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
-    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, slides.seconds);
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, paced(slides.seconds));
 }
 
 void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? slides.rightIn : slides.rightOut); }
@@ -193,6 +222,7 @@ platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int 
     UserStatsManager* table = gamePlayHud.get();
     if (table) steps.label = table->playerCoins;
     steps.fallingSound = true;
+    steps.speed = static_cast<float>(dealSpeed());
     const unsigned generation = ++countUps_;
     // A newer stake or payout takes the label over: an older count-up that
     // ended later would otherwise put back a balance from before the newer change.

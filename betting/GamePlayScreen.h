@@ -13,6 +13,7 @@ class UserStatsManager;
 class GamePlayHUD;
 class PlayerProfile;
 class CollectionEffectMaker;
+class HandResultFigure;
 
 // The money side of the table: the bet ladder, admission of a deal against the
 // table panel's coins, the stakes and payouts (each a count-up whose first step
@@ -48,6 +49,8 @@ public:
         float surrenderIn = 0, surrenderOut = 0;
         float seconds = 0;
     } slides;
+    // Shows the hand's net result beside the bet once it is settled.
+    platform::Ref<HandResultFigure> handResult;
 
     void Start() override;
 
@@ -68,6 +71,8 @@ public:
     void tweenStandButton(bool forward);
     void tweenBet2XButton(bool forward);
     void tweenSurrenderButton(bool forward);
+    // The hand is over: shows what it won or lost against every stake it took.
+    void showHandResult();
 
     void setCurrentBet(int bet, bool plus);
     platform::Routine PlayScaleAnimationOnCollection(int start, int final);
@@ -77,8 +82,14 @@ private:
     void showBet();
     void openInsufficientCoinsOffer();
     void slide(const platform::Ref<platform::GameObject>& button, float x);
+    // The table's deal speed: slides and count-ups keep pace with the cards.
+    int dealSpeed() const;
+    float paced(float seconds) const;
+    void hideHandResult();
 
     unsigned countUps_ = 0;  // count-ups started, to know the latest
+    // The coins the hand in play has taken and given back, for its net result.
+    long long handStakes_ = 0, handReturned_ = 0;
 };
 
 }  // namespace cardova

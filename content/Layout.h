@@ -69,6 +69,9 @@ inline constexpr float middleRowY = -780;  // stand, split, bet 2X
 inline constexpr float dealY = -710;
 inline constexpr float betRowY = -890;
 inline constexpr float betStepX = 150;
+// The hand's net result, right of the raise button on the bet's row.
+inline constexpr platform::Vec2 handResultSize{220, 70};
+inline constexpr platform::Vec2 handResult{betStepX + betButtonSize.x / 2 + 20 + handResultSize.x / 2, betRowY};
 
 inline constexpr platform::Vec2 backButton{-440, 690};
 inline constexpr platform::Vec2 hudPanel{0, 840};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "betting/GamePlayScreen.h"
+#include "betting/HandResultFigure.h"
 #include "content/Layout.h"
 #include "content/Sprites.h"
 #include "content/UiBits.h"
@@ -196,6 +197,10 @@ TableScreenParts buildTableScreen() {
     platform::Button& back = ui::button("BackButton", root, "grey", "BACK", L::backButton, L::smallButtonSize);
     platform::Text& bet = ui::label("CurrentBetAmount", root, "20", {0, L::betRowY}, L::labelSize, 52);
     bet.bold = true;
+    platform::Text& result = ui::label("HandResult", root, "", L::handResult, L::handResultSize, 52);
+    result.bold = true;
+    betting.handResult = result.gameObject().add<HandResultFigure>().ref<HandResultFigure>();
+    result.gameObject().SetActive(false);
     doubleDown.gameObject().SetActive(false);
     split.gameObject().SetActive(false);
 

@@ -24,7 +24,7 @@ platform::Routine PlayScaleAnimationOnCollection(int start, int final, CountUpSt
     if (steps.extraWait > 0.0f) co_await platform::WaitForSeconds{steps.extraWait};
     if (steps.afterWait) steps.afterWait();
 
-    const float duration = countUpDuration(start, final);
+    const float duration = countUpDuration(start, final) / (steps.speed > 1.0f ? steps.speed : 1.0f);
     // Whole-number arithmetic in 64 bits, so extreme balances cannot overflow.
     const long long span = std::llabs(static_cast<long long>(final) - start);
     long long value = start;

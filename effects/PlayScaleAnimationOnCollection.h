@@ -20,6 +20,8 @@ struct CountUpSteps {
     // Optional: true once a newer count-up has taken over the same label; this
     // one then stops where it is (its change is committed already).
     std::function<bool()> superseded;
+    // How many times as fast as its own duration it counts (the table's deal speed).
+    float speed = 1.0f;
 };
 
 // Seconds a count-up takes: |change / 10| in integers, clamped to [0.5, 1].

@@ -13,6 +13,8 @@
 #include "table/CardPool.h"
 #include "table/CardRowLayout.h"
 #include "table/TableMotion.h"
+#include "table/TableOptions.h"
+#include "table/TotalText.h"
 
 namespace cardova {
 
@@ -40,6 +42,22 @@ void GamePlayHUD::OnEnable() {
     playDealerTurnEvent.remove(kPlayDealerKey(this));
     playDealerTurnEvent.add(kPlayDealerKey(this),
                             [this](platform::Component& s, Card& c) { deployPlayDealerCard(s, c); });
+    takeDealSpeed();
+    TableOptions::changed().add(ref<GamePlayHUD>(), "tableOptions", [](GamePlayHUD& self) {
+        // A hand keeps the speed it was dealt at; the totals in view follow at once.
+        if (self.phase_ == TablePhase::Idle) self.takeDealSpeed();
+        self.refreshPlayerTotals();
+    });
+}
+
+void GamePlayHUD::takeDealSpeed() {
+    dealSpeed_ = TableOptions::dealSpeed();
+    times_ = moves::times.faster(dealSpeed_);
+}
+
+void GamePlayHUD::enterPhase(TablePhase phase) {
+    phase_ = phase;
+    refreshPlayerTotals();
 }
 
 void GamePlayHUD::OnDestroy() {
@@ -147,6 +165,35 @@ void GamePlayHUD::showScore(Ref<platform::Text>& label, int value) {
     }
 }
 
+void GamePlayHUD::showTotal(Ref<platform::Text>& label, int total, int softAces, bool inPlay) {
+    if (platform::Text* t = label.get()) {
+        t->text = totalText(total, softAces, inPlay && TableOptions::softTotals());
+        t->gameObject().SetActive(true);
+    }
+}
+
+bool GamePlayHUD::unsplitInPlay() const {
+    const bool doubled = gamePlayScreen && gamePlayScreen->isDoubleDownClicked;
+    return !issplitClicked && !doubled && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
+}
+
+bool GamePlayHUD::leftInPlay() const { return issplitClicked && !isLeftPlayerDone && phase_ == TablePhase::PlayerTurn; }
+
+// The right hand waits its turn in play: it still takes cards later.
+bool GamePlayHUD::rightInPlay() const { return issplitClicked && phase_ == TablePhase::PlayerTurn; }
+
+void GamePlayHUD::refreshPlayerTotals() {
+    const auto inView = [](const Ref<platform::Text>& label) {
+        const platform::Text* t = label.get();
+        return t && t->gameObject().activeSelf();
+    };
+    if (inView(playerScore)) showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
+    if (!issplitClicked) return;  // the split totals still hold the opening cards' counts
+    if (inView(playerScoreSplit1)) showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, leftInPlay());
+    if (inView(playerScoreSplit2))
+        showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, rightInPlay());
+}
+
 void GamePlayHUD::clearScore(Ref<platform::Text>& label) {
     if (platform::Text* t = label.get()) {
         t->text = "0";
@@ -168,8 +215,8 @@ void GamePlayHUD::markActiveHand(int side) {
         mark->SetActive(true);
     } else {
         // Slides over from the hand that has just ended.
-        tween::moveAnchoredX(*mark, row->centre.x, moves::buttonSlide);
-        tween::moveAnchoredY(*mark, row->centre.y, moves::buttonSlide);
+        tween::moveAnchoredX(*mark, row->centre.x, times_.buttonSlide);
+        tween::moveAnchoredY(*mark, row->centre.y, times_.buttonSlide);
     }
 }
 
@@ -224,7 +271,7 @@ void GamePlayHUD::hideDoubleDownButton() {
 void GamePlayHUD::slideHitAndStand(bool forward) {
     gamePlayScreen->tweenHitButton(forward);
     gamePlayScreen->tweenStandButton(forward);
-    controlsRestAt_ = platform::Time::time() + moves::buttonSlide;
+    controlsRestAt_ = platform::Time::time() + times_.buttonSlide;
 }
 
 void GamePlayHUD::setBet2XPressable(bool on) {
@@ -237,10 +284,11 @@ void GamePlayHUD::setBet2XPressable(bool on) {
 
 void GamePlayHUD::endOfHandControls() {
     markActiveHand(0);
+    gamePlayScreen->showHandResult();
     gamePlayScreen->tweenDealButton(true);
     setActive(backButton, true);
     markONAllButtonsOnGameOver();
-    phase_ = TablePhase::Idle;
+    enterPhase(TablePhase::Idle);
 }
 
 void GamePlayHUD::markONAllButtonsOnGameOver() {

@@ -12,6 +12,7 @@
 #include "table/Card.h"
 #include "table/HandReports.h"
 #include "table/Outcomes.h"
+#include "table/TableMoves.h"
 
 namespace cardova {
 
@@ -113,6 +114,11 @@ public:
     bool canTakePlayerAction() const;
     TablePhase phase() const { return phase_; }
 
+    // The deal speed this hand plays at (1, 2 or 4), taken from the table
+    // options at each deal; the betting side's slides and count-ups follow it.
+    int dealSpeed() const { return dealSpeed_; }
+    float paced(float seconds) const { return seconds / static_cast<float>(dealSpeed_); }
+
     // Event handlers.
     void deployPlayerCard(platform::Component& source, Card& card);
     void deployDealerCard(platform::Component& source, Card& card);
@@ -153,6 +159,15 @@ private:
     void revealHoleCard();
     // A total shows only while its hand has cards.
     void showScore(platform::Ref<platform::Text>& label, int value);
+    // A player's total, with both counts while it is soft and still in play.
+    void showTotal(platform::Ref<platform::Text>& label, int total, int softAces, bool inPlay);
+    // Rewrites the player's totals in view, after a hand in play has changed.
+    void refreshPlayerTotals();
+    bool unsplitInPlay() const;
+    bool leftInPlay() const;
+    bool rightInPlay() const;
+    void enterPhase(TablePhase phase);
+    void takeDealSpeed();
     void clearScore(platform::Ref<platform::Text>& label);
     // Marks the split hand in play: 1 the left, 2 the right, 0 none.
     void markActiveHand(int side);
@@ -169,6 +184,8 @@ private:
     void setBet2XPressable(bool on);
 
     TablePhase phase_ = TablePhase::Idle;
+    int dealSpeed_ = 1;
+    moves::MoveTimes times_ = moves::times;
     int movesInFlight_ = 0;
     double controlsRestAt_ = 0;
     bool firstDecisionOpen_ = false;  // surrender is still a choice

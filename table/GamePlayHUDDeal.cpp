@@ -20,6 +20,7 @@ bool GamePlayHUD::canTakePlayerAction() const {
 void GamePlayHUD::firstDeckDitribution() {
     // A deal pressed while a hand runs (the button only slides away) is ignored.
     if (phase_ != TablePhase::Idle) return;
+    takeDealSpeed();  // before the stake's count-up and the first slides
     playSound("ButtonSound");
     if (!gamePlayScreen->onDealClick()) return;
 
@@ -40,7 +41,7 @@ void GamePlayHUD::firstDeckDitribution() {
         cardPool->resetAgainOnDealClick();
     }
     flag = true;
-    phase_ = TablePhase::Dealing;
+    enterPhase(TablePhase::Dealing);
     firstDecisionOpen_ = false;
 
     Card* card = drawCard();
@@ -55,11 +56,11 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY);
-    if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, moves::cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY, times_.cardFlight);
+    if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, times_.cardFlight);
     const int count = getCardValue(*card);
     addByAceRule(playerScore_, playerAcecardCount, count);
-    showScore(playerScore, playerScore_);
+    showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
     if (initialCardCount == 1) {
         firstCardName = cardNameText(card->cardName);
         playerScoreSplit_1 = count;
@@ -70,11 +71,11 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
         showScore(playerScoreSplit2, playerScoreSplit_2);
     }
 
-    co_await WaitForSeconds{moves::playerLanding};
+    co_await WaitForSeconds{times_.playerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCards.get());
     if (playerScore_ == 21) {
-        co_await WaitForSeconds{moves::naturalPause};
+        co_await WaitForSeconds{times_.naturalPause};
         setActive(Blackjack, true);
         slideHitAndStand(false);
     }
@@ -90,7 +91,7 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY);
+    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY, times_.cardFlight);
     const int count = getCardValue(*card);
     if (initialCardCount == 2) {
         dealerScore_ = count;
@@ -104,10 +105,10 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
         } else {
             hiddenCardValue = count;
         }
-        tween::moveLocalX(*dealerCards, offsetParent, moves::cardFlight);
+        tween::moveLocalX(*dealerCards, offsetParent, times_.cardFlight);
     }
 
-    co_await WaitForSeconds{moves::dealerLanding};
+    co_await WaitForSeconds{times_.dealerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, dealerCards.get());
     // After the up card the second player card follows; after the hole card
@@ -132,9 +133,9 @@ Routine GamePlayHUD::hiddenCardTween() {
     if (!cover) co_return;
     cover->setLocalPosition(platform::Vec3::zero());
     cover->SetActive(true);
-    Flight flight = fly(*hiddenCardElement, {moves::coverX, moves::coverY}, moves::cardFlight);
+    Flight flight = fly(*hiddenCardElement, {moves::coverX, moves::coverY}, times_.cardFlight);
 
-    co_await WaitForSeconds{moves::dealerLanding};
+    co_await WaitForSeconds{times_.dealerLanding};
     if (!(cover = hiddenCard.get())) co_return;
     land(*cover, flight, dealerCards.get());
     if (playerScore_ != 21) enableUIAfterFirstMove();
@@ -145,7 +146,7 @@ void GamePlayHUD::enableUIAfterFirstMove() {
     slideHitAndStand(true);
     gamePlayScreen->tweenSurrenderButton(true);
     if (!isDoubleDownButtonOff) setActive(gamePlayScreen->doubleDownButton, true);
-    phase_ = TablePhase::PlayerTurn;
+    enterPhase(TablePhase::PlayerTurn);
     firstDecisionOpen_ = true;
 }
 

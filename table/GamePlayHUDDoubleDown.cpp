@@ -16,7 +16,7 @@ void GamePlayHUD::onDoubleDownClick() {
         platform::Log::error("a double down arrived outside the player's first decision; no card dealt");
         return;
     }
-    phase_ = TablePhase::DealerTurn;
+    enterPhase(TablePhase::DealerTurn);
     firstDecisionOpen_ = false;
     slideHitAndStand(false);
     gamePlayScreen->tweenSurrenderButton(false);
@@ -32,21 +32,22 @@ void GamePlayHUD::onSurrenderClick() {
     setActive(splitButton, false);
     slideHitAndStand(false);
     firstDecisionOpen_ = false;
-    phase_ = TablePhase::Surrendering;
+    enterPhase(TablePhase::Surrendering);
     reports.sending.raise(HandStep{StepKind::Payout, 0.5f});
     gamePlayScreen->onSurrenderClick();
+    gamePlayScreen->showHandResult();
     StartCoroutine(enableUIafterSurrender());
 }
 
 Routine GamePlayHUD::enableUIafterSurrender() {
-    co_await WaitForSeconds{moves::surrenderPause};
+    co_await WaitForSeconds{times_.surrenderPause};
     gamePlayScreen->tweenBet2XButton(true);
     setBet2XPressable(true);
     gamePlayScreen->tweenDealButton(true);
     setActive(plusBetButton, true);
     setActive(minusBetButton, true);
     setActive(backButton, true);
-    phase_ = TablePhase::Idle;
+    enterPhase(TablePhase::Idle);
 }
 
 }  // namespace cardova

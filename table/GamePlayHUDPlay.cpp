@@ -25,12 +25,12 @@ Routine GamePlayHUD::deployPlayPlayerCard(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    tween::moveLocalX(*playerCards, playerCards->localPosition().x + offsetParent, moves::cardFlight);
-    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY);
+    tween::moveLocalX(*playerCards, playerCards->localPosition().x + offsetParent, times_.cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY, times_.cardFlight);
     addByAceRule(playerScore_, playerAcecardCount, getCardValue(*card));
-    showScore(playerScore, playerScore_);
+    showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
 
-    co_await WaitForSeconds{moves::playerLanding};
+    co_await WaitForSeconds{times_.playerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCards.get());
     postHitCheck();
@@ -54,7 +54,7 @@ void GamePlayHUD::postHitCheck() {
         } else {
             // The player's turn is over while the dealer draws, though the
             // hit and stand buttons stay in view until the stand evaluation.
-            phase_ = TablePhase::DealerTurn;
+            enterPhase(TablePhase::DealerTurn);
             playDealerCard();
         }
         return;
@@ -73,12 +73,12 @@ Routine GamePlayHUD::deployPlayDealerCard(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    tween::moveLocalX(*dealerCards, dealerCards->localPosition().x + offsetParent, moves::cardFlight);
-    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY);
+    tween::moveLocalX(*dealerCards, dealerCards->localPosition().x + offsetParent, times_.cardFlight);
+    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY, times_.cardFlight);
     addByAceRule(dealerScore_, dealerAceCardCount, getCardValue(*card));
     showScore(dealerScore, dealerScore_);
 
-    co_await WaitForSeconds{moves::dealerLanding};
+    co_await WaitForSeconds{times_.dealerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, dealerCards.get());
     dealerCardContinuation();
@@ -116,7 +116,7 @@ void GamePlayHUD::runStand() {
         }
         once = true;
     }
-    phase_ = TablePhase::DealerTurn;
+    enterPhase(TablePhase::DealerTurn);
     if (auto s = standOutcome(dealerScore_, playerScore_, scoreMultiplayer)) {
         applySettlement(*s);
         endOfHandControls();

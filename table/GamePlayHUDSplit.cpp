@@ -34,6 +34,7 @@ void GamePlayHUD::onSplitCliick() {
     setActive(playerScore_1, true);
     setActive(playerScore_2, true);
     markActiveHand(1);
+    refreshPlayerTotals();
     StartCoroutine(changeCardParentonsplit());
     StartCoroutine(playScoreTween());
     StartCoroutine(playSingleSelfCard());
@@ -44,9 +45,9 @@ Routine GamePlayHUD::changeCardParentonsplit() {
     const platform::Vec3 small{moves::splitScale, moves::splitScale, moves::splitScale};
     // The first opening card goes to the left hand, the second to the right.
     if (GameObject* first = firstChild(playerCards)) first->setLocalScale(small);
-    co_await WaitForSeconds{moves::splitStep};
+    co_await WaitForSeconds{times_.splitStep};
     if (GameObject* first = firstChild(playerCards)) first->setParent(playerCardSplit_1.get());
-    co_await WaitForSeconds{moves::splitStep};
+    co_await WaitForSeconds{times_.splitStep};
     if (GameObject* second = firstChild(playerCards)) {
         second->setLocalScale(small);
         second->setParent(playerCardSplit_2.get());
@@ -54,20 +55,20 @@ Routine GamePlayHUD::changeCardParentonsplit() {
 }
 
 Routine GamePlayHUD::playScoreTween() {
-    co_await WaitForSeconds{moves::labelDelay};
+    co_await WaitForSeconds{times_.labelDelay};
     if (GameObject* left = playerScore_1.get()) {
-        tween::moveAnchoredX(*left, -moves::splitLabelX, moves::splitFlight);
-        tween::moveAnchoredY(*left, moves::splitLabelY, moves::splitFlight);
+        tween::moveAnchoredX(*left, -moves::splitLabelX, times_.splitFlight);
+        tween::moveAnchoredY(*left, moves::splitLabelY, times_.splitFlight);
     }
     if (GameObject* right = playerScore_2.get()) {
-        tween::moveAnchoredX(*right, moves::splitLabelX, moves::splitFlight);
-        tween::moveAnchoredY(*right, moves::splitLabelY, moves::splitFlight);
+        tween::moveAnchoredX(*right, moves::splitLabelX, times_.splitFlight);
+        tween::moveAnchoredY(*right, moves::splitLabelY, times_.splitFlight);
     }
 }
 
 Routine GamePlayHUD::playSingleSelfCard() {
     MoveInFlight move(*this);
-    co_await WaitForSeconds{moves::splitFlight};
+    co_await WaitForSeconds{times_.splitFlight};
     playPlayerCard();
 }
 
@@ -75,11 +76,11 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    Flight flight = sendSplitCard(card->gameObject(), moves::splitLeftX);
+    Flight flight = sendSplitCard(card->gameObject(), moves::splitLeftX, times_.splitFlight);
     addByAceRule(playerScoreSplit_1, playerAcecardCount1, getCardValue(*card));
-    showScore(playerScoreSplit1, playerScoreSplit_1);
+    showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, leftInPlay());
 
-    co_await WaitForSeconds{moves::splitFlight};
+    co_await WaitForSeconds{times_.splitFlight};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCardSplit_1.get());
     if (playerScoreSplit_1 >= 21) {
@@ -87,6 +88,7 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
         checkOnce = true;
         isLeftPlayerDone = true;
         markActiveHand(2);
+        refreshPlayerTotals();
         playPlayerCard();
     }
 }
@@ -95,11 +97,11 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
     MoveInFlight move(*this);
     Card* card = cardRef.get();
     if (!card) co_return;
-    Flight flight = sendSplitCard(card->gameObject(), moves::splitRightX);
+    Flight flight = sendSplitCard(card->gameObject(), moves::splitRightX, times_.splitFlight);
     addByAceRule(playerScoreSplit_2, playerAcecardCount2, getCardValue(*card));
-    showScore(playerScoreSplit2, playerScoreSplit_2);
+    showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, rightInPlay());
 
-    co_await WaitForSeconds{moves::splitFlight};
+    co_await WaitForSeconds{times_.splitFlight};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCardSplit_2.get());
     if (playerScoreSplit_2 < 21) co_return;
@@ -119,7 +121,7 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
         checkOnce = true;
         isLeftPlayerDone = true;
     }
-    phase_ = TablePhase::DealerTurn;
+    enterPhase(TablePhase::DealerTurn);
     markActiveHand(0);
     playDealerCard();
 }
@@ -128,6 +130,7 @@ void GamePlayHUD::splitStandPath() {
     if (!checkOnce) {
         isLeftPlayerDone = true;
         markActiveHand(2);
+        refreshPlayerTotals();
         playPlayerCard();
         checkOnce = true;
         return;
@@ -152,7 +155,7 @@ void GamePlayHUD::SetResultOnRightSideIsDone() {
         slideHitAndStand(false);
         once = true;
     }
-    phase_ = TablePhase::DealerTurn;
+    enterPhase(TablePhase::DealerTurn);
     markActiveHand(0);
     if (dealerScore_ <= 16) {
         playDealerCard();

@@ -69,17 +69,17 @@ inline void showDealt(GameObject& card) {
 
 // Sends a card to the next place of a side: each lands offset to the right
 // of the one before, whose place sideX remembers.
-inline Flight sendToSide(GameObject& card, float& sideX, float offset, float y) {
+inline Flight sendToSide(GameObject& card, float& sideX, float offset, float y, float seconds) {
     sideX += offset;
     showDealt(card);
-    return fly(card, {sideX, y}, moves::cardFlight);
+    return fly(card, {sideX, y}, seconds);
 }
 
 // Shows a split-hand card and sends it, at split size, to its hand's point.
-inline Flight sendSplitCard(GameObject& card, float x) {
+inline Flight sendSplitCard(GameObject& card, float x, float seconds) {
     showDealt(card);
     card.setLocalScale({moves::splitScale, moves::splitScale, moves::splitScale});
-    return fly(card, {x, moves::splitCardY}, moves::splitFlight);
+    return fly(card, {x, moves::splitCardY}, seconds);
 }
 
 }  // namespace motion

@@ -20,14 +20,27 @@ inline constexpr float splitLabelX = 230;
 inline constexpr float splitLabelY = -300;
 inline constexpr float splitLabelStartY = -440;
 
-inline constexpr float cardFlight = 0.5f;      // a card's tween
-inline constexpr float playerLanding = 0.5f;   // until a player's card is placed
-inline constexpr float dealerLanding = 0.8f;   // until a dealer's card (or the cover) is placed
-inline constexpr float naturalPause = 0.2f;
-inline constexpr float splitFlight = 0.4f;
-inline constexpr float splitStep = 0.01f;
-inline constexpr float labelDelay = 0.001f;
-inline constexpr float buttonSlide = 0.3f;
-inline constexpr float surrenderPause = 0.1f;
+// How long the table's timed steps and tweens take. `times` is the table's
+// own timing; a faster deal plays every one of them `speed` times as fast, so
+// the order of the steps never changes.
+struct MoveTimes {
+    float cardFlight = 0.5f;      // a card's tween
+    float playerLanding = 0.5f;   // until a player's card is placed
+    float dealerLanding = 0.8f;   // until a dealer's card (or the cover) is placed
+    float naturalPause = 0.2f;
+    float splitFlight = 0.4f;
+    float splitStep = 0.01f;
+    float labelDelay = 0.001f;
+    float buttonSlide = 0.3f;
+    float surrenderPause = 0.1f;
+
+    constexpr MoveTimes faster(int speed) const {
+        const float k = speed > 1 ? static_cast<float>(speed) : 1.0f;
+        return {cardFlight / k,  playerLanding / k, dealerLanding / k, naturalPause / k,  splitFlight / k,
+                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k};
+    }
+};
+
+inline constexpr MoveTimes times{};
 
 }  // namespace cardova::moves

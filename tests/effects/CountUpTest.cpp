@@ -31,8 +31,9 @@ struct Counter {
 
     Counter() { label = &platform::GameObject::create("Counter").add<platform::Text>(); }
 
-    void start(int from, int to, float extraWait = 0, bool fallingSound = true) {
+    void start(int from, int to, float extraWait = 0, bool fallingSound = true, float speed = 1) {
         CountUpSteps steps;
+        steps.speed = speed;
         steps.label = label->ref<platform::Text>();
         steps.extraWait = extraWait;
         steps.fallingSound = fallingSound;
@@ -63,6 +64,28 @@ TEST(CountUp, ThousandCoinsCountInStepsOfSeventeenAndEndOnTheFiftyNinthFrame) {
     }
     EXPECT_EQ(c.shown.back(), 1000);
     EXPECT_EQ(c.scene.soundCount("CoinSound"), 1);
+}
+
+TEST(CountUp, AFasterDealCountsInAQuarterOrHalfTheFrames) {
+    struct Case {
+        float speed;
+        long long firstShown;
+        int endFrame;  // frames after the start at which the end step runs
+    };
+    // 1000 coins: 17 a frame over 59 frames at 1x, 34 a frame at 2x, 67 at 4x.
+    for (const Case k : {Case{1, 17, 59}, Case{2, 34, 30}, Case{4, 67, 15}}) {
+        Counter c;
+        c.start(0, 1000, 0, true, k.speed);
+        EXPECT_EQ(c.shown.front(), k.firstShown) << k.speed << "x";
+        int frames = 0;
+        while (c.ends == 0 && frames < 120) {
+            c.frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, k.endFrame) << k.speed << "x";
+        EXPECT_EQ(c.shown.back(), 1000);
+        EXPECT_EQ(c.scene.stored("PLAYERCOIN"), 3000);
+    }
 }
 
 TEST(CountUp, FallingCountPlaysTheDecreaseSoundUnlessTheOwnerOnlyHasTheRisingOne) {
