@@ -160,14 +160,21 @@ TEST_F(AdNetworkTest, TheBannerShowsAtTheBottomOnceLoadedAndTakesNoInput) {
     EXPECT_FALSE(network().bannerShown()) << "a banner nobody holds is gone";
 }
 
-TEST_F(AdNetworkTest, AShownOverlayStaysOnTopOfANewScene) {
+TEST_F(AdNetworkTest, ShownOverlaysStayOnTopOfANewSceneTheVideoAboveTheBanner) {
+    auto banner = platform::adverts().createBanner("ban-1", platform::AdSize::Banner, platform::AdPosition::Bottom);
     video().loadAd({}, "rew-1");
+    banner->loadAd({});
     seconds(1.1f);
     video().show();
+    banner->show();  // shown later, still under the video
     engine.buildScene("Next", [](platform::Scene&) { GameObject::create("NewScreen"); });
-    seconds(0.1f);
-    ASSERT_TRUE(shown("AdRewardedVideo"));
-    EXPECT_EQ(engine.scene().roots().back()->name(), "AdRewardedVideo");
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.frame(1.0f / 60);
+        const auto& roots = engine.scene().roots();
+        ASSERT_GE(roots.size(), 3u);
+        EXPECT_EQ(roots[roots.size() - 2]->name(), "AdBanner") << frame;
+        EXPECT_EQ(roots.back()->name(), "AdRewardedVideo") << frame;
+    }
     seconds(5.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "rewarded"})) << "the countdown survives the scene change";
 }

@@ -42,6 +42,9 @@ public:
             res.set_content(body, "application/json");
         });
     }
+    void redirect(const std::string& path, const std::string& to) {
+        server_.Get(path, [to](const httplib::Request&, httplib::Response& res) { res.set_redirect(to); });
+    }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
     std::chrono::milliseconds slowFor{3000};

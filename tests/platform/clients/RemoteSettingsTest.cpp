@@ -141,6 +141,15 @@ TEST_F(RemoteSettingsTest, FilesAndPlainPathsAreReadToo) {
     EXPECT_EQ(fetch(missing).status, ConfigRequestStatus::Failed);
 }
 
+TEST_F(RemoteSettingsTest, ARedirectCannotLeadToAFileOnThisMachine) {
+    apptest::TempDir dir;
+    std::ofstream(dir / "local.json") << kAllSix;
+    server.redirect("/moved", "file://" + (dir / "local.json").string());
+    auto rc = client(server.url("/moved"));
+    EXPECT_EQ(fetch(rc).status, ConfigRequestStatus::Failed);
+    EXPECT_EQ(values(rc), kDefaults);
+}
+
 TEST_F(RemoteSettingsTest, AnEmptySourceFetchesNothingAndReportsOnTheNextFrame) {
     auto rc = client("");
     bool ended = false;
