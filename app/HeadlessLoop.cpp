@@ -1,5 +1,6 @@
 #include "app/HeadlessLoop.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/HeadlessScreen.h"
@@ -14,6 +15,9 @@ HeadlessLoop::HeadlessLoop(GameHost& host, GameArt& art, const Options& options)
 std::vector<ScriptCommand> HeadlessLoop::loadScript(const Options& options, std::istream& standardInput) {
     if (options.script.empty()) return {};
     if (options.script == "-") return ScriptParser::parse(standardInput, "<stdin>");
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec))
+        throw ScriptError("cannot read the script " + options.script + ": it is a folder");
     std::ifstream file(options.script);
     if (!file) throw ScriptError("cannot read the script " + options.script);
     return ScriptParser::parse(file, options.script);

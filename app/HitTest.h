@@ -10,10 +10,10 @@ class GameObject;
 
 namespace cardova::app {
 
-// What a touch at a canvas point lands on. The topmost shown picture, button or
-// input field under the point takes it (so an open popup shields the table
-// behind it); the nearest button or input field at or above that element gets
-// the touch. Labels do not catch touches.
+// What a touch at a canvas point lands on. Of what VisibleScreen shows, the
+// topmost picture, button or input field under the point takes it; the nearest
+// button or input field at or above that element gets the touch. Labels do not
+// catch touches. With a popup open only the popup can be touched.
 struct HitResult {
     platform::GameObject* target = nullptr;  // the element touched
     platform::Button* button = nullptr;
@@ -21,9 +21,5 @@ struct HitResult {
 };
 
 HitResult hitTest(const platform::Scene& scene, platform::Vec2 canvasPoint);
-
-// Whether any part of the object's rectangle lies on the canvas: a button slid
-// out of view cannot be pressed.
-bool isOnCanvas(const platform::GameObject& obj);
 
 }  // namespace cardova::app

@@ -1,78 +1,61 @@
 #include "app/ScreenDump.h"
 
+#include <cstdio>
 #include <set>
 #include <sstream>
-#include <vector>
 
-#include "platform/render/ElementWalk.h"
+#include "app/VisibleScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace cardova::app {
-namespace {
 
-using platform::render::CanvasRect;
-using platform::render::Letterbox;
-
-bool onCanvas(const CanvasRect& r) {
-    return r.x + r.w / 2 >= -Letterbox::kCanvasWidth / 2 && r.x - r.w / 2 <= Letterbox::kCanvasWidth / 2 &&
-           r.y + r.h / 2 >= -Letterbox::kCanvasHeight / 2 && r.y - r.h / 2 <= Letterbox::kCanvasHeight / 2;
+std::string quoteLabel(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    char hex[5];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                    out += hex;
+                } else {
+                    out += ch;  // UTF-8 beyond ASCII stands as it is
+                }
+        }
+    }
+    return out + '"';
 }
-
-bool covers(const CanvasRect& outer, const CanvasRect& inner) {
-    return outer.x - outer.w / 2 <= inner.x - inner.w / 2 && outer.x + outer.w / 2 >= inner.x + inner.w / 2 &&
-           outer.y - outer.h / 2 <= inner.y - inner.h / 2 && outer.y + outer.h / 2 >= inner.y + inner.h / 2;
-}
-
-// Pictures that hide whatever lies under them: the felt, plain rectangles at full colour, and the
-// card back over the dealer's hole card.
-bool isOpaqueCover(const platform::Image& image) {
-    return image.enabled() && image.color.a == 255 && image.fillMethod == platform::FillMethod::None &&
-           (image.sprite.empty() || image.sprite == "white" || image.sprite == "felt" || image.sprite == "card:back");
-}
-
-struct Line {
-    std::string text;
-    CanvasRect rect;
-    std::size_t order;  // elements drawn before this index lie under it
-};
-
-}  // namespace
 
 std::string dumpScreen(const platform::Scene& scene) {
-    std::vector<Line> lines;
-    std::vector<std::pair<CanvasRect, std::size_t>> coverRects;
-    std::set<const platform::Text*> hidden;
-    std::size_t order = 0;
-    platform::render::forEachVisible(scene, [&](const platform::render::VisibleElement& e) {
-        ++order;
-        const platform::GameObject& obj = e.object;
-        if (const auto* field = obj.get<platform::InputField>(); field && field->enabled() && !field->text.empty())
-            if (const platform::Text* p = field->placeholder.get()) hidden.insert(p);
-        if (!onCanvas(e.rect)) return;  // slid out of view
+    VisibleScreen screen(scene);
+    // A filled-in field hides its placeholder, shown or not.
+    std::set<const platform::Text*> placeholders;
+    for (const ScreenElement& e : screen.elements())
+        if (const auto* field = e.object->get<platform::InputField>(); field && field->enabled() && !field->text.empty())
+            if (const platform::Text* p = field->placeholder.get()) placeholders.insert(p);
+    std::ostringstream out;
+    for (const ScreenElement& e : screen.elements()) {
+        if (e.unseen != Unseen::No) continue;
+        const platform::GameObject& obj = *e.object;
         const auto* image = obj.get<platform::Image>();
-        if (image && isOpaqueCover(*image)) coverRects.emplace_back(e.rect, order);
         // Cards and result badges say what the table shows, though they carry no label.
         if (image && image->enabled() && image->color.a > 0 &&
             (image->sprite.rfind("card:", 0) == 0 || image->sprite.rfind("badge:", 0) == 0))
-            lines.push_back({"picture " + obj.name() + ' ' + image->sprite, e.rect, order});
+            out << "picture " << obj.name() << ' ' << image->sprite << '\n';
         if (const auto* b = obj.get<platform::Button>(); b && b->enabled())
-            lines.push_back({"button " + obj.name() + (b->interactable ? "" : " (not interactive)"), e.rect, order});
+            out << "button " << obj.name() << (b->interactable ? "" : " (not interactive)") << '\n';
         if (const auto* t = obj.get<platform::Text>();
-            t && t->enabled() && !t->text.empty() && !hidden.count(t) && t->color.a > 0)
-            lines.push_back({"label \"" + t->text + "\"", e.rect, order});
-    });
-    std::ostringstream out;
-    for (const auto& line : lines) {
-        bool buried = false;
-        for (const auto& [rect, at] : coverRects)
-            if (at > line.order && covers(rect, line.rect)) {
-                buried = true;
-                break;
-            }
-        if (!buried) out << line.text << '\n';
+            t && t->enabled() && !t->text.empty() && !placeholders.count(t) && t->color.a > 0)
+            out << "label " << quoteLabel(t->text) << '\n';
     }
     return out.str();
 }

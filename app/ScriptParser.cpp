@@ -21,6 +21,17 @@ bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// What a message quotes of a line: a long one is cut (at a whole character) so the message stays readable.
+constexpr std::size_t kMaxQuoted = 60;
+std::string quoted(std::string_view text) {
+    if (text.size() <= kMaxQuoted) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kMaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 bool ScriptParser::parseLine(std::string_view raw, int number, const std::string& source, ScriptCommand& out) {
@@ -30,7 +41,6 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
     auto gap = line.find_first_of(" \t");
     std::string_view word = line.substr(0, gap);
     std::string_view arg = gap == std::string_view::npos ? std::string_view{} : trim(line.substr(gap));
-    std::string name(word);
 
     out = ScriptCommand{};
     out.line = number;
@@ -38,28 +48,28 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
     if (word == "press") {
         out.kind = ScriptCommand::Kind::Press;
         if (arg.empty()) fail("press needs a button name or path");
-        if (arg.find_first_of(" \t") != std::string_view::npos) fail("press takes one name, not \"" + out.argument + "\"");
+        if (arg.find_first_of(" \t") != std::string_view::npos) fail("press takes one name, not " + quoted(arg));
         if (arg.front() == '/' || arg.back() == '/' || arg.find("//") != std::string_view::npos)
-            fail("press: \"" + out.argument + "\" is not a path of names like A/B/C");
+            fail("press: " + quoted(arg) + " is not a path of names like A/B/C");
     } else if (word == "key") {
         out.kind = ScriptCommand::Kind::Key;
         if (arg.empty()) fail("key needs a key name (Return, Space, H, Escape ...)");
         out.key = SDL_GetKeyFromName(out.argument.c_str());
-        if (out.key == SDLK_UNKNOWN) fail("key: unknown key name \"" + out.argument + "\"");
+        if (out.key == SDLK_UNKNOWN) fail("key: unknown key name " + quoted(arg));
     } else if (word == "wait") {
         out.kind = ScriptCommand::Kind::Wait;
         if (arg.empty()) fail("wait needs a number of seconds");
         double v = 0;
         auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), v);
         if (ec != std::errc() || end != arg.data() + arg.size() || !std::isfinite(v))
-            fail("wait: \"" + out.argument + "\" is not a number of seconds");
+            fail("wait: " + quoted(arg) + " is not a number of seconds");
         if (v < 0) fail("wait: a negative time");
         if (v > kMaxWait) fail("wait: more than an hour");
         out.seconds = v;
     } else if (word == "screenshot") {
         out.kind = ScriptCommand::Kind::Screenshot;
         if (arg.empty()) fail("screenshot needs a file name");
-        if (!endsWith(arg, ".png") && !endsWith(arg, ".PNG")) fail("screenshot: \"" + out.argument + "\" does not end in .png");
+        if (!endsWith(arg, ".png") && !endsWith(arg, ".PNG")) fail("screenshot: " + quoted(arg) + " does not end in .png");
     } else if (word == "dump") {
         out.kind = ScriptCommand::Kind::Dump;
         if (!arg.empty()) fail("dump takes nothing after it");
@@ -67,7 +77,7 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
         out.kind = ScriptCommand::Kind::Type;
         if (arg.empty()) fail("type needs the text to type");
     } else {
-        fail("unknown command \"" + name + "\" (press, key, wait, screenshot, dump, type)");
+        fail("unknown command " + quoted(word) + " (press, key, wait, screenshot, dump, type)");
     }
     return true;
 }
@@ -78,6 +88,8 @@ std::vector<ScriptCommand> ScriptParser::parse(std::istream& in, const std::stri
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
         ScriptCommand c;
         if (parseLine(line, number, source, c)) commands.push_back(std::move(c));
     }

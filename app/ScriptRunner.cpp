@@ -32,10 +32,15 @@ bool ScriptRunner::runOne(const ScriptCommand& c) {
     platform::Engine& engine = host_.engine();
     switch (c.kind) {
         case ScriptCommand::Kind::Press: {
-            auto outcome = ButtonLocator::press(engine.scene(), c.argument);
-            if (outcome != ButtonLocator::Outcome::Pressed)
-                return fail(c, "press " + c.argument + ": " + ButtonLocator::describe(outcome, c.argument));
-            return true;
+            // Delivered in the next frame's input phase, as a tap is.
+            std::string why = "the press was not delivered";
+            bool pressed = false;
+            input_.press(c.argument, [&](ButtonLocator::Outcome outcome, const std::string& words) {
+                pressed = outcome == ButtonLocator::Outcome::Pressed;
+                why = words;
+            });
+            host_.step(kStep);
+            return pressed || fail(c, "press " + c.argument + ": " + why);
         }
         case ScriptCommand::Kind::Key:
             // Held for one frame, so the game sees it go down and come up.
@@ -46,6 +51,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c) {
         case ScriptCommand::Kind::Type:
             if (!input_.editing()) return fail(c, "type: no input field is being edited");
             input_.text(c.argument);
+            host_.step(kStep);
             return true;
         case ScriptCommand::Kind::Wait: wait(c.seconds); return true;
         case ScriptCommand::Kind::Dump:

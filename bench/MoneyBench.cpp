@@ -8,6 +8,10 @@
 #include "betting/GamePlayScreen.h"
 #include "content/HomeScreenContent.h"
 #include "content/HudPanelContent.h"
+#include "content/DailyOfferContent.h"
+#include "content/LevelUpScreenContent.h"
+#include "content/MenuParts.h"
+#include "content/MissionsScreenContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/ServiceObjectsContent.h"
 #include "effects/CollectionEffectMaker.h"
@@ -37,7 +41,6 @@ struct PayoutScene {
             GameObject& table = GameObject::create("GamePlayScreen");
             HudPanelParts panel = buildHudPanel(table, "TableHUD", {0, 840});
             screen = &table.add<cardova::GamePlayScreen>();
-            screen->homeHud = home.hud.stats;
             screen->gamePlayHud = panel.stats;
             screen->currentBetAmount = GameObject::create("CurrentBetAmount", &table).add<platform::Text>().ref<platform::Text>();
 
@@ -54,10 +57,13 @@ struct PayoutScene {
             maker.traveltime = 1.5f;
             screen->xpAnimMaker = maker.ref<cardova::CollectionEffectMaker>();
 
-            GameObject& layer = GameObject::create("Popups");
-            ProfileScreenParts profile = buildProfileScreen(layer);
-            LaterScreens later = buildLaterScreens(layer);
-            linkScreenHub(*services.hub, {home.hud.stats, panel.stats, profile.profile, home.home}, later);
+            MenuParts menu{services, home, table.ref(), panel.stats, screen->ref<cardova::GamePlayScreen>(),
+                           buildPopupLayer()};
+            linkHomeAndTable(menu);
+            addProfileScreen(menu);
+            addLevelUpScreen(menu);
+            addMissionsScreen(menu);
+            addDailyOffer(menu);
         });
         engine.frame(kStep);
         screen->currentBet = 1000;

@@ -4,7 +4,9 @@
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
-#include "player/CoinMath.h"
+#include "betting/Payout.h"
+#include "platform/ClampedInt.h"
+#include "platform/ui/NumberText.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
 #include "screens/HomeScreen.h"
@@ -15,12 +17,7 @@
 
 namespace cardova {
 
-namespace {
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kRightIn = 345.0f, kRightOut = 645.0f;
-constexpr float kBet2XIn = -345.0f, kBet2XOut = -645.0f;
-constexpr float kSurrenderIn = -300.0f, kSurrenderOut = -700.0f;
-}  // namespace
+using platform::addClamped;
 
 void GamePlayScreen::Start() {
     betIndex = 0;
@@ -104,8 +101,7 @@ bool GamePlayScreen::onDealClick() {
         return false;
     }
     if (auto* home = homeHud.get()) {
-        home->coins = addClamped(home->coins, -static_cast<long long>(currentBet));
-        home->showCoins(home->coins);
+        home->setCoins(addClamped(home->coins, -static_cast<long long>(currentBet)));
     }
     const int start = table->coins;
     StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, -static_cast<long long>(currentBet))));
@@ -115,8 +111,7 @@ bool GamePlayScreen::onDealClick() {
 void GamePlayScreen::onResult(float scoreMultiplayer) {
     const int payout = payoutOf(currentBet, scoreMultiplayer);
     if (auto* home = homeHud.get()) {
-        home->coins = addClamped(home->coins, payout);
-        home->showCoins(home->coins);
+        home->setCoins(addClamped(home->coins, payout));
     }
     bool split = false;
     if (auto* table = gameplayHUDRef.get()) split = table->issplitClicked;
@@ -176,21 +171,21 @@ void GamePlayScreen::onBackButtonClick() {
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {
         deal->SetActive(true);
-        platform::tween::moveAnchoredX(*deal, kRightIn, kSlideSeconds);
+        platform::tween::moveAnchoredX(*deal, slides.rightIn, slides.seconds);
     }
     if (table) table->markONAllButtonsOnGameOver();
 }
 
 void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
-    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, kSlideSeconds);
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, slides.seconds);
 }
 
-void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? kRightIn : kRightOut); }
-void GamePlayScreen::tweenHitButton(bool forward) { slide(hitButtontween, forward ? kRightIn : kRightOut); }
-void GamePlayScreen::tweenStandButton(bool forward) { slide(standButtontween, forward ? kRightIn : kRightOut); }
-void GamePlayScreen::tweenBet2XButton(bool forward) { slide(bet2XButtontween, forward ? kBet2XIn : kBet2XOut); }
+void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? slides.rightIn : slides.rightOut); }
+void GamePlayScreen::tweenHitButton(bool forward) { slide(hitButtontween, forward ? slides.rightIn : slides.rightOut); }
+void GamePlayScreen::tweenStandButton(bool forward) { slide(standButtontween, forward ? slides.rightIn : slides.rightOut); }
+void GamePlayScreen::tweenBet2XButton(bool forward) { slide(bet2XButtontween, forward ? slides.bet2XIn : slides.bet2XOut); }
 void GamePlayScreen::tweenSurrenderButton(bool forward) {
-    slide(surrenderButtontween, forward ? kSurrenderIn : kSurrenderOut);
+    slide(surrenderButtontween, forward ? slides.surrenderIn : slides.surrenderOut);
 }
 
 platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int final) {
@@ -203,10 +198,7 @@ platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int 
     // ended later would otherwise put back a balance from before the newer change.
     steps.superseded = [this, generation] { return generation != countUps_; };
     steps.atEnd = [panel = gamePlayHud](int last) {
-        if (auto* p = panel.get()) {
-            p->coins = last;
-            p->showCoins(last);
-        }
+        if (auto* p = panel.get()) p->setCoins(last);
     };
     return cardova::PlayScaleAnimationOnCollection(start, final, std::move(steps));
 }

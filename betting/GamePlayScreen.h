@@ -41,6 +41,13 @@ public:
     bool isDoubleDownClicked = false;
     int betIndex = 0;
     std::array<int, 7> BetAmount{20, 30, 50, 50, 100, 250, 500};
+    // The x each sliding button takes in view and out of view; set by the scene.
+    struct ButtonSlides {
+        float rightIn = 0, rightOut = 0;  // deal, hit, stand
+        float bet2XIn = 0, bet2XOut = 0;
+        float surrenderIn = 0, surrenderOut = 0;
+        float seconds = 0;
+    } slides;
 
     void Start() override;
 

@@ -1,30 +1,28 @@
 #include "content/HomeScreenContent.h"
 
+#include "content/Layout.h"
+#include "content/LayoutMenu.h"
 #include "content/Sprites.h"
 #include "content/UiBits.h"
 #include "screens/HomeScreen.h"
 
 namespace cardova::content {
 
-namespace {
-constexpr platform::Vec2 kCanvas{1080, 1920};
-constexpr platform::Vec2 kMenuButtonSize{240, 110};
-constexpr float kLeftX = -400, kRightX = 400;
-constexpr float kTopRowY = 420, kRowStep = 170;
-}  // namespace
+namespace L = layout::menu;
 
 HomeScreenParts buildHomeScreen() {
     namespace ui = content::ui;
     HomeScreenParts parts;
     platform::GameObject& root = platform::GameObject::create("HomeScreen");
-    root.setSize(kCanvas);
+    root.setSize(layout::canvas);
     root.add<platform::Image>().sprite = sprites::felt;
     parts.root = root.ref();
     auto& home = root.add<HomeScreen>();
     parts.home = home.ref<HomeScreen>();
+    home.columns = {L::leftX, L::rightX, L::leftOutX, L::rightOutX, L::slideSeconds};
 
-    parts.hud = buildHudPanel(root, "HomeHUD", {0, 840});
-    ui::label("Title", root, "CARDOVA", {0, 600}, {800, 140}, 110).bold = true;
+    parts.hud = buildHudPanel(root, "HomeHUD", L::hudPanel);
+    ui::label("Title", root, "CARDOVA", L::title, L::titleSize, 110).bold = true;
 
     const struct {
         const char* name;
@@ -34,28 +32,29 @@ HomeScreenParts buildHomeScreen() {
         platform::Ref<platform::GameObject>* field;
         void (HomeScreen::*click)();  // null: the feature that binds it comes later
     } menu[] = {
-        {"ProfileButton", "PROFILE", kLeftX, 0, &home.profile, &HomeScreen::onPlayerstatsClick},
-        {"MissionButton", "MISSIONS", kLeftX, 1, &home.mission, &HomeScreen::onMissionClick},
-        {"SocialButton", "SOCIAL", kLeftX, 2, &home.social, nullptr},
-        {"SettingsButton", "SETTINGS", kRightX, 0, &home.settings, &HomeScreen::onSettingButtonClick},
-        {"HelpButton", "HELP", kRightX, 1, &home.helpRules, &HomeScreen::onHeplAndRulesScreenClick},
-        {"LeaderboardButton", "RANKS", kRightX, 2, &home.leaderboard, nullptr},
-        {"AdButton", "FREE", kRightX, 3, &home.Ad, &HomeScreen::onAdClick},
+        {"ProfileButton", "PROFILE", L::leftX, 0, &home.profile, &HomeScreen::onPlayerstatsClick},
+        {"MissionButton", "MISSIONS", L::leftX, 1, &home.mission, &HomeScreen::onMissionClick},
+        {"SocialButton", "SOCIAL", L::leftX, 2, &home.social, nullptr},
+        {"SettingsButton", "SETTINGS", L::rightX, 0, &home.settings, &HomeScreen::onSettingButtonClick},
+        {"HelpButton", "HELP", L::rightX, 1, &home.helpRules, &HomeScreen::onHeplAndRulesScreenClick},
+        {"LeaderboardButton", "RANKS", L::rightX, 2, &home.leaderboard, nullptr},
+        {"AdButton", "FREE", L::rightX, 3, &home.Ad, &HomeScreen::onAdClick},
     };
     for (const auto& m : menu) {
         platform::Button& b = ui::button(m.name, root, "blue", m.caption,
-                                         {m.x, kTopRowY - kRowStep * static_cast<float>(m.row)}, kMenuButtonSize);
+                                         {m.x, L::topRowY - L::rowStep * static_cast<float>(m.row)}, L::menuButtonSize);
         *m.field = b.gameObject().ref();
         if (m.click) platform::bindClick(b, parts.home, m.click);
         if (m.field == &home.profile) parts.profileButton = b.ref<platform::Button>();
     }
     platform::Image& alert =
-        ui::picture("MissionAlert", *home.mission.get(), sprites::button("red"), {105, 45}, {44, 44});
-    ui::label("Mark", alert.gameObject(), "!", {0, 0}, {44, 44}, 34).bold = true;
+        ui::picture("MissionAlert", *home.mission.get(), sprites::button("red"), L::missionAlert,
+                    L::missionAlertSize);
+    ui::label("Mark", alert.gameObject(), "!", {0, 0}, L::missionAlertSize, 34).bold = true;
     home.missionAlert = alert.gameObject().ref();
     alert.gameObject().SetActive(false);
 
-    platform::Button& play = ui::button("PlayButton", root, "green", "PLAY", {0, -520}, {460, 170});
+    platform::Button& play = ui::button("PlayButton", root, "green", "PLAY", L::playButton, L::playButtonSize);
     platform::bindClick(play, parts.home, &HomeScreen::onPlayButtonClick);
     parts.playButton = play.ref<platform::Button>();
     return parts;

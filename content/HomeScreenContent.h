@@ -19,10 +19,9 @@ struct HomeScreenParts {
 };
 
 // Builds the home screen as a root object: the home HUD panel at the top, the
-// two columns of menu buttons (left at x -400, right at x 400), the mission
-// badge and the play button. The caller sets home->gamePlayScreen,
-// home->gameHUD, home->playerProfileScreen and home->missionScreen (and the
-// settings and help screens when they come) once those exist.
+// two columns of menu buttons, the mission badge and the play button (places
+// in LayoutMenu.h). linkHomeAndTable and each screen's content file set the
+// home screen's references to the table and the screens.
 HomeScreenParts buildHomeScreen();
 
 }  // namespace cardova::content

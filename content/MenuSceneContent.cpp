@@ -1,37 +1,33 @@
-#include "betting/GamePlayScreen.h"
+#include "content/DailyOfferContent.h"
 #include "content/HomeScreenContent.h"
-#include "content/Layout.h"
+#include "content/LevelUpScreenContent.h"
+#include "content/MenuParts.h"
+#include "content/MissionsScreenContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/Scenes.h"
 #include "content/ServiceObjectsContent.h"
 #include "content/TableScreenContent.h"
-#include "content/UiBits.h"
-#include "screens/HomeScreen.h"
-#include "screens/SubScreenPopup.h"
 
 namespace cardova::content {
 
 // The menu scene: the services, the home screen, the table, and a popup layer
-// above both. The table stays hidden until the play button shows it.
+// above both with every popup screen. The table stays hidden until the play
+// button shows it.
 void buildMenuScene(platform::Scene&) {
-    ServiceObjects services = buildServiceObjects();
-    HomeScreenParts home = buildHomeScreen();
+    MenuParts menu;
+    menu.services = buildServiceObjects();
+    menu.home = buildHomeScreen();
     TableScreenParts table = buildTableScreen();
+    menu.tableRoot = table.root;
+    menu.tableHud = table.hud.stats;
+    menu.betting = table.betting;
+    menu.popups = buildPopupLayer();
+    linkHomeAndTable(menu);
 
-    platform::GameObject& popups = platform::GameObject::create("Popups");
-    popups.setSize(layout::canvas);
-    ProfileScreenParts profile = buildProfileScreen(popups);
-    LaterScreens later = buildLaterScreens(popups);
-
-    home.home->gamePlayScreen = table.root;
-    home.home->gameHUD = table.hud.stats;
-    home.home->playerProfileScreen = profile.root;
-    table.betting->homeHud = home.hud.stats;
-    table.betting->homeScreen = home.root;
-    table.betting->playerProfileRef = profile.profile;
-
-    if (SubScreenPopup* hub = services.hub.get())
-        linkScreenHub(*hub, {home.hud.stats, table.hud.stats, profile.profile, home.home}, later);
+    addProfileScreen(menu);
+    addLevelUpScreen(menu);
+    addMissionsScreen(menu);
+    addDailyOffer(menu);
 }
 
 }  // namespace cardova::content

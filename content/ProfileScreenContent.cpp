@@ -1,36 +1,29 @@
 #include "content/ProfileScreenContent.h"
 
-#include "content/Sprites.h"
+#include "betting/GamePlayScreen.h"
+#include "content/LayoutPopups.h"
+#include "content/MenuParts.h"
+#include "content/PopupContent.h"
 #include "content/UiBits.h"
+#include "screens/HomeScreen.h"
 #include "screens/PlayerProfile.h"
+#include "screens/SubScreenPopup.h"
 
 namespace cardova::content {
 
-namespace {
-constexpr platform::Vec2 kCanvas{1080, 1920};
-constexpr platform::Vec2 kPanelSize{920, 1180};
-constexpr float kFirstRowY = 330, kRowStep = 100;
-constexpr platform::Vec2 kCaptionSize{420, 70}, kValueSize{360, 70};
-constexpr float kCaptionX = -190, kValueX = 230;
-}  // namespace
+namespace L = layout::popups::profile;
 
-ProfileScreenParts buildProfileScreen(platform::GameObject& parent) {
-    namespace ui = content::ui;
+ProfileScreenParts addProfileScreen(MenuParts& menu) {
     ProfileScreenParts parts;
-    platform::Image& shade = ui::picture("ProfileScreen", parent, sprites::white, {0, 0}, kCanvas);
-    shade.color = {0, 0, 0, 170};
-    platform::GameObject& root = shade.gameObject();
-    parts.root = root.ref();
+    popup::Frame frame = popup::frame(*menu.popups, "ProfileScreen", L::panelSize);
+    parts.root = frame.root.ref();
+    platform::GameObject& content = frame.content;
 
-    platform::Image& panel = ui::picture("Panel", root, sprites::panel, {0, 0}, kPanelSize);
-    platform::GameObject& content = panel.gameObject();
-    content.setLocalScale(platform::Vec3::zero());  // grows in when opened
-
-    auto& profile = root.add<PlayerProfile>();
+    auto& profile = frame.root.add<PlayerProfile>();
     parts.profile = profile.ref<PlayerProfile>();
     profile.tweenParent = content.ref();
 
-    ui::label("Title", content, "PROFILE", {0, 490}, {600, 90}, 64).bold = true;
+    popup::title(content, "PROFILE", L::title, L::titleSize, 64);
 
     struct Row {
         const char* caption;
@@ -47,20 +40,22 @@ ProfileScreenParts buildProfileScreen(platform::GameObject& parent) {
         {"Blackjacks", "MatchesBlackjackValue", &profile.MatchesBalckjeacked},
         {"Win %", "WinRatioValue", &profile.winRatio},
     };
-    float y = kFirstRowY;
+    float y = L::firstRowY;
     for (const Row& row : rows) {
-        ui::label(std::string(row.name) + "Caption", content, row.caption, {kCaptionX, y}, kCaptionSize, 40,
+        ui::label(std::string(row.name) + "Caption", content, row.caption, {L::captionX, y}, L::captionSize, 40,
                   platform::TextAlign::Left);
-        *row.field = ui::label(row.name, content, "0", {kValueX, y}, kValueSize, 44, platform::TextAlign::Right)
+        *row.field = ui::label(row.name, content, "0", {L::valueX, y}, L::valueSize, 44, platform::TextAlign::Right)
                          .ref<platform::Text>();
-        y -= kRowStep;
+        y -= L::rowStep;
     }
 
-    platform::Button& close = ui::button("CloseButton", content, "red", "CLOSE", {0, -500}, {360, 110});
+    platform::Button& close = popup::closeButton(content, L::closeButton, L::closeButtonSize);
     platform::bindClick(close, parts.profile, &PlayerProfile::closeScreen);
     parts.closeButton = close.ref<platform::Button>();
 
-    root.SetActive(false);
+    if (auto* hub = menu.services.hub.get()) hub->playerProfile = parts.profile;
+    if (auto* home = menu.home.home.get()) home->playerProfileScreen = parts.root;
+    if (auto* betting = menu.betting.get()) betting->playerProfileRef = parts.profile;
     return parts;
 }
 

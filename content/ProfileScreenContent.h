@@ -9,14 +9,17 @@ class PlayerProfile;
 
 namespace cardova::content {
 
+struct MenuParts;
+
 struct ProfileScreenParts {
     platform::Ref<platform::GameObject> root;  // "ProfileScreen", hidden until opened
     platform::Ref<PlayerProfile> profile;
     platform::Ref<platform::Button> closeButton;
 };
 
-// Builds the profile popup under `parent` (a full-screen layer; draw it above
-// the home screen and the table). Opening it is making root active.
-ProfileScreenParts buildProfileScreen(platform::GameObject& parent);
+// Builds the profile popup in the menu's popup layer and links it into the
+// hub, the home screen (its profile button) and the table (its HUD panel).
+// Opening it is making root active.
+ProfileScreenParts addProfileScreen(MenuParts& menu);
 
 }  // namespace cardova::content

@@ -9,6 +9,10 @@ inline std::string cardFace(const std::string& rank, const std::string& suit) { 
 inline const std::string cardBack = "card:back";
 // A result badge with its caption, e.g. "badge:WIN".
 inline std::string badge(const std::string& caption) { return "badge:" + caption; }
+// The dealer's badges say whose result they are, and are drawn in the dealer's style.
+inline const std::string dealerPrefix = "DEALER ";
+inline std::string dealerCaption(const std::string& result) { return dealerPrefix + result; }
+inline const std::string handGlow = "hand:glow";  // the mark under the split hand being played
 // A button background in a colour style: "green", "red", "blue", "gold", "grey".
 inline std::string button(const std::string& style) { return "button:" + style; }
 inline const std::string felt = "felt";

@@ -7,6 +7,7 @@
 #include "content/Sprites.h"
 #include "content/UiBits.h"
 #include "effects/CollectionEffectMaker.h"
+#include "effects/CollectionEffectProjectile.h"
 #include "table/Card.h"
 #include "table/CardPool.h"
 #include "table/CardRowLayout.h"
@@ -44,15 +45,21 @@ void buildCardTemplates(GameObject& root, CardPool& deck) {
     deck.cardPool = templates.ref();
 }
 
-Ref<GameObject> badge(GameObject& parent, const std::string& name, const std::string& caption, Vec2 pos) {
-    GameObject& b = ui::picture(name, parent, sprites::badge(caption), pos, L::badgeSize).gameObject();
+Ref<GameObject> badge(GameObject& parent, const std::string& name, const std::string& caption, Vec2 pos,
+                      Vec2 size = L::badgeSize) {
+    GameObject& b = ui::picture(name, parent, sprites::badge(caption), pos, size).gameObject();
     b.SetActive(false);
     return b.ref();
 }
 
+// The dealer's badges name the dealer, so its win never reads as the player's.
+Ref<GameObject> dealerBadge(GameObject& parent, const std::string& name, const std::string& caption) {
+    return badge(parent, name, sprites::dealerCaption(caption), L::dealerBadges, L::dealerBadgeSize);
+}
+
 void buildBadges(GameObject& root, GamePlayHUD& t) {
     GameObject& layer = container("Badges", root, {0, 0});
-    const Vec2 p = L::playerBadges, d = L::dealerBadges, l = L::splitLeft, r = L::splitRight;
+    const Vec2 p = L::playerBadges, l = L::splitLeftBadge, r = L::splitRightBadge;
     t.Burst = badge(layer, "Burst", "BUST", p);
     t.Win = badge(layer, "Win", "WIN", p);
     t.Draw = badge(layer, "Draw", "DRAW", p);
@@ -66,16 +73,17 @@ void buildBadges(GameObject& root, GamePlayHUD& t) {
     t.Win2 = badge(layer, "Win2", "WIN", r);
     t.Draw2 = badge(layer, "Draw2", "DRAW", r);
     t.Lost2 = badge(layer, "Lost2", "LOST", r);
-    t.burstDealer = badge(layer, "burstDealer", "BUST", d);
-    t.winDealer = badge(layer, "winDealer", "WIN", d);
-    t.drawDealer = badge(layer, "drawDealer", "DRAW", d);
-    t.lostDealer = badge(layer, "lostDealer", "LOST", d);
-    t.blackjackDealer = badge(layer, "blackjackDealer", "BLACKJACK", d);
+    t.burstDealer = dealerBadge(layer, "burstDealer", "BUSTS");
+    t.winDealer = dealerBadge(layer, "winDealer", "WINS");
+    t.drawDealer = dealerBadge(layer, "drawDealer", "TIES");
+    t.lostDealer = dealerBadge(layer, "lostDealer", "LOSES");
+    t.blackjackDealer = dealerBadge(layer, "blackjackDealer", "BLACKJACK");
 }
 
 Ref<platform::Text> total(GameObject& parent, const std::string& name, Vec2 pos) {
     platform::Text& t = ui::label(name, parent, "0", pos, L::labelSize, 56);
     t.bold = true;
+    t.gameObject().SetActive(false);  // shown with its hand's first card
     return t.ref<platform::Text>();
 }
 
@@ -97,6 +105,11 @@ void buildTotals(GameObject& root, GamePlayHUD& t) {
 
 void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
     GameObject& hands = container("Hands", root, L::cardPool);
+    // Under the cards: marks the split hand being played.
+    GameObject& mark = ui::element("ActiveHandMark", hands, L::splitLeftRow, L::activeHandGlowSize);
+    ui::picture("ActiveHandGlow", mark, sprites::handGlow, L::activeHandGlowOffset, L::activeHandGlowSize);
+    mark.SetActive(false);
+    t.activeHandMark = mark.ref();
     t.dealerCards = container("DealerCards", hands, {0, 0}).ref();
     t.playerCards = container("PlayerCards", hands, {0, 0}).ref();
     for (int side = 1; side <= 2; ++side) {
@@ -112,7 +125,7 @@ void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
     GameObject& pool = container("RandomCardPool", builder, {0, 0});
     deck.randomCardPool = pool.ref();
     t.randomCardPool = pool.ref();
-    GameObject& back = ui::picture("CardBack", builder, sprites::cardBack, {0, 0}, L::cardSize).gameObject();
+    GameObject& back = ui::picture("CardBack", builder, sprites::cardBack, {0, 0}, L::coverSize).gameObject();
     back.SetActive(false);
     deck.holder = back.ref();
 }
@@ -133,7 +146,7 @@ CollectionEffectMaker& effect(GameObject& root, const std::string& name, const s
     maker.endPos = end;
     maker.resourceCount = count;
     maker.traveltime = 0.8f;
-    maker.hopHeight = 120;
+    maker.hopHeight = kCanvasPixelsPerWorldUnit;  // one world unit: at the top a token is three times its size
     return maker;
 }
 
@@ -154,6 +167,8 @@ TableScreenParts buildTableScreen() {
 
     parts.hud = buildHudPanel(root, "TableHUD", L::hudPanel);
     betting.gamePlayHud = parts.hud.stats;
+    betting.slides = {L::buttonIn,    L::buttonOut,    L::bet2XIn,     L::bet2XOut,
+                      L::surrenderIn, L::surrenderOut, L::slideSeconds};
     platform::bindClick(*parts.hud.button, parts.betting, &GamePlayScreen::onPlayerHUDClick);
 
     GameObject& deckObject = ui::element("CardPool", root, L::cardPool, L::cardSize);

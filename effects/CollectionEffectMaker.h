@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "effects/CollectionEffectProjectile.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -8,8 +9,6 @@
 #include "platform/ui/Text.h"
 
 namespace cardova {
-
-class CollectionEffectProjectile;
 
 // Flies a handful of coin or experience tokens from startPos to endPos. The
 // tokens are made once, when the maker is created, and reused.
@@ -23,7 +22,7 @@ public:
     int resourceCount = 1;
     platform::Ref<platform::Text> countLabel;
     std::vector<platform::Ref<CollectionEffectProjectile>> collectionProjectiles;
-    float hopHeight = 1.0f;
+    float hopHeight = kCanvasPixelsPerWorldUnit;  // canvas pixels: one world unit
     float traveltime = 2.0f;
     bool testEffect = false;
 

@@ -51,7 +51,7 @@ platform::Routine CollectionEffectProjectile::Hop(platform::Vec3 dest, float tim
         const platform::Vec3 side{isLeftCurve ? height : -height, 0.0f, 0.0f};
         nextPos = base + side;
         gameObject().setPosition(nextPos);
-        const float s = startScaleValue + startScaleValue * height * scaleIncreaseFactor;
+        const float s = startScaleValue + startScaleValue * (height / kCanvasPixelsPerWorldUnit) * scaleIncreaseFactor;
         gameObject().setLocalScale({s, s, s});
         co_await platform::NextFrame{};
     }

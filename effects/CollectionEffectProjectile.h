@@ -8,6 +8,11 @@
 
 namespace cardova {
 
+// Our world is the canvas: positions and arc heights are in its pixels. The
+// growth counts the arc in world units of this many pixels, so a token at the
+// top of a one-unit arc is three times its size.
+inline constexpr float kCanvasPixelsPerWorldUnit = 100.0f;
+
 // One flying token: hops from a start to an end point along a sideways arc.
 class CollectionEffectProjectile : public platform::Component {
 public:

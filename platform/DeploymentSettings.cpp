@@ -8,6 +8,8 @@
 namespace platform {
 
 DeploymentSettings DeploymentSettings::load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw SettingsError(file.string() + ": is a folder, not a settings file");
     std::ifstream in(file);
     if (!in) throw SettingsError(file.string() + ": cannot read the settings file");
     std::ostringstream text;

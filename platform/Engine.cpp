@@ -20,6 +20,7 @@ Engine::Engine(Services services) : services_(std::move(services)) {
     if (!services_.random) services_.random = std::make_unique<StdRandom>();
     if (!services_.links) services_.links = std::make_unique<LoggingLinkOpener>();
     if (!services_.audio) services_.audio = std::make_unique<SilentAudioDevice>();
+    if (!services_.dateTime) services_.dateTime = std::make_unique<SystemDateTime>();
     Input::reset();
     updates_.reserve(512);
     starts_.reserve(512);
@@ -74,11 +75,16 @@ void Engine::frame(float dt) {
     clock_.advance(dt);
     mainThread_.drain();
     runStarts();
+    input_.deliver([this](const std::function<void()>& event) {
+        runStarts();  // whatever the event before showed runs once before this one
+        guard("input", event);
+    });
     runUpdates();
     scheduler_.tick(clock_.now(), clock_.frame());
     tweens_.advance(dt);
     runDestroys();
     compactUpdates();
+    services_.prefs->commit();  // the frame's saved changes, together
     inFrame_ = false;
     if (pendingBuild_) {
         Scene::Builder builder = std::move(pendingBuild_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/InputQueue.h"
 #include "platform/MainThread.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
@@ -34,8 +35,9 @@ public:
     static Engine& get();
     static bool exists();
 
-    // One frame: posted callbacks, first runs, per-frame calls, sequences,
-    // tweens, then the destroys and a pending scene change.
+    // One frame: posted callbacks, first runs, input, per-frame calls,
+    // sequences, tweens, the destroys, the commit of the frame's saved
+    // changes, then a pending scene change.
     void frame(float dt);
 
     void registerScene(const std::string& name, Scene::Builder builder);
@@ -60,9 +62,12 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    // The front end's presses and keys, delivered in the next frame after its first-run calls.
+    InputQueue& input() { return input_; }
     PreferenceStore& prefs() { return *services_.prefs; }
     RandomSource& random() { return *services_.random; }
     LinkOpener& links() { return *services_.links; }
+    const DateTimeSource& dateTime() const { return *services_.dateTime; }
     AudioDevice& audio() { return *services_.audio; }
     // Where this build points: store pages, feedback address, policy pages, probe, leaderboard.
     const DeploymentSettings& settings() const { return services_.settings; }
@@ -124,6 +129,7 @@ private:
     Scheduler scheduler_;
     TweenManager tweens_;
     MainThreadQueue mainThread_;
+    InputQueue input_;
     std::map<std::string, Scene::Builder> sceneBuilders_;
     std::string pendingScene_;
     std::vector<Component*> updates_;  // enabled components, by slot

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/DateTime.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Random.h"
 #include "platform/ads/AdvertClient.h"
@@ -30,6 +31,7 @@ struct Services {
     std::unique_ptr<AdvertClient> adverts;
     std::unique_ptr<GamesService> games;
     std::unique_ptr<ShareChooser> share;
+    std::unique_ptr<DateTimeSource> dateTime;
     DeploymentSettings settings;
     std::string version = "1.0";
 };

@@ -1,7 +1,7 @@
 #include "player/LevelUpScript.h"
 
-#include "platform/Tween.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
@@ -13,13 +13,14 @@ namespace PP = platform::PlayerPrefs;
 
 void LevelUpScript::OpenScreen() {
     ++opens_;
-    gameObject().SetActive(true);
-    if (auto* panel = tweenParent.get()) platform::tween::scale(*panel, platform::Vec3::one(), 0.5f);
+    panel.open(*this, tweenParent.get());
     UserLevelUp();
 }
 
+void LevelUpScript::closeScreen() { panel.close(*this, tweenParent.get()); }
+
 void LevelUpScript::UserLevelUp() {
-    GameGlobal::playerLevel += 1;
+    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
     PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     GameGlobal::playerCurrentXPValue = 0;
     PP::SetInt(GameGlobal::PLAYERXP, 0);

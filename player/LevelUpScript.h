@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "screens/PopupPanel.h"
 
 namespace cardova {
 
@@ -15,11 +16,13 @@ public:
     platform::Ref<platform::GameObject> tweenParent;
 
     void OpenScreen();
+    void closeScreen();
     void UserLevelUp();
     int openCount() const { return opens_; }
 
 private:
     platform::Routine updateUserXP();
+    PopupPanel panel{popups::levelUp};
     int opens_ = 0;
 };
 

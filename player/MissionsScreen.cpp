@@ -9,6 +9,20 @@ namespace cardova {
 
 namespace PP = platform::PlayerPrefs;
 
+void MissionsScreen::OnEnable() { OpenScreen(); }
+
+void MissionsScreen::OpenScreen() { panel.open(*this, tweenParent.get()); }
+
+void MissionsScreen::closeScreen() {
+    CloseSteps steps;
+    steps.beforeInactive = [] {
+        SubScreenPopup* hub = SubScreenPopup::Instance().get();
+        HomeScreen* home = hub ? hub->homeScreen.get() : nullptr;
+        if (home && home->missionAlert) home->missionAlert->SetActive(false);
+    };
+    panel.close(*this, tweenParent.get(), std::move(steps));
+}
+
 void MissionsScreen::FillMissionData() {
     ++refreshes_;
     struct Mission {

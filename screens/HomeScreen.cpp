@@ -14,15 +14,11 @@
 
 namespace cardova {
 
-namespace {
-constexpr float kSlide = 0.3f;
-}
-
 void HomeScreen::slideColumns(float leftX, float rightX) {
     for (auto* button : {profile.get(), mission.get(), social.get()})
-        if (button) platform::tween::moveAnchoredX(*button, leftX, kSlide);
+        if (button) platform::tween::moveAnchoredX(*button, leftX, columns.seconds);
     for (auto* button : {settings.get(), helpRules.get(), leaderboard.get(), Ad.get()})
-        if (button) platform::tween::moveAnchoredX(*button, rightX, kSlide);
+        if (button) platform::tween::moveAnchoredX(*button, rightX, columns.seconds);
 }
 
 void HomeScreen::Start() {
@@ -64,20 +60,17 @@ void HomeScreen::onPlayerstatsClick() { show(playerProfileScreen); }
 void HomeScreen::resetButtonsTween() { StartCoroutine(resetTween()); }
 
 platform::Routine HomeScreen::LoadGamePLay() {
-    slideColumns(-800.0f, 800.0f);
-    co_await platform::WaitForSeconds{kSlide};
+    slideColumns(columns.leftOutX, columns.rightOutX);
+    co_await platform::WaitForSeconds{columns.seconds};
     if (platform::PlayerPrefs::HasKey(GameGlobal::PLAYERCOIN)) {
-        if (auto* hud = gameHUD.get()) {
-            hud->coins = platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN);
-            hud->showCoins(hud->coins);
-        }
+        if (auto* hud = gameHUD.get()) hud->setCoins(platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN));
     }
     if (auto* table = gamePlayScreen.get()) table->SetActive(true);
 }
 
 platform::Routine HomeScreen::resetTween() {
-    slideColumns(-400.0f, 400.0f);
-    co_await platform::WaitForSeconds{kSlide};
+    slideColumns(columns.leftX, columns.rightX);
+    co_await platform::WaitForSeconds{columns.seconds};
 }
 
 }  // namespace cardova

@@ -22,6 +22,11 @@ public:
     platform::Ref<platform::GameObject> missionAlert;
     platform::Ref<platform::GameObject> profile, mission, social;
     platform::Ref<platform::GameObject> settings, helpRules, leaderboard, Ad;
+    // Where the two button columns rest and where they slide to while the table shows.
+    struct ColumnSlide {
+        float leftX = 0, rightX = 0, leftOutX = 0, rightOutX = 0;
+        float seconds = 0;
+    } columns;
 
     void Start() override;
 

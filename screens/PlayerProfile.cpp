@@ -1,10 +1,9 @@
 #include "screens/PlayerProfile.h"
 
-#include "platform/Tween.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
-#include "services/SoundManager.h"
 
 namespace cardova {
 
@@ -75,19 +74,8 @@ void PlayerProfile::populateProfileScreen() {
     show(winRatio, static_cast<long long>(GameGlobal::winPercentages));
 }
 
-void PlayerProfile::OpenScreen() {
-    if (auto* panel = tweenParent.get()) platform::tween::scale(*panel, platform::Vec3::one(), 0.5f);
-}
+void PlayerProfile::OpenScreen() { panel.open(*this, tweenParent.get()); }
 
-void PlayerProfile::closeScreen() {
-    SoundManager::PlayNamed("ButtonSound");
-    if (auto* panel = tweenParent.get()) platform::tween::scale(*panel, platform::Vec3::zero(), 0.5f);
-    StartCoroutine(hideAfter(0.4f));
-}
-
-platform::Routine PlayerProfile::hideAfter(float seconds) {
-    co_await platform::WaitForSeconds{seconds};
-    gameObject().SetActive(false);
-}
+void PlayerProfile::closeScreen() { panel.close(*this, tweenParent.get()); }
 
 }  // namespace cardova

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Text.h"
+#include "screens/PopupPanel.h"
 
 namespace cardova {
 
@@ -32,7 +33,7 @@ public:
 
 private:
     void showNameCoinsLevel();
-    platform::Routine hideAfter(float seconds);
+    PopupPanel panel{popups::profile};
 };
 
 }  // namespace cardova

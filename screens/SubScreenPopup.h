@@ -57,9 +57,6 @@ public:
     float fillAfter() const { return nextFillAmount; }
 
 private:
-    void subscribe();
-    void unsubscribe();
-
     int coins = 0;
     int xp = 0;
     float currentFillAmount = 0.0f;

@@ -11,6 +11,7 @@
 #include "services/SoundManager.h"
 #include "table/AceRule.h"
 #include "table/CardPool.h"
+#include "table/CardRowLayout.h"
 #include "table/TableMotion.h"
 
 namespace cardova {
@@ -110,15 +111,66 @@ Card* GamePlayHUD::drawCard() {
 }
 
 void GamePlayHUD::playPlayerCard() {
-    if (Card* card = drawCard()) FirePlayerPlayTurnEvent(*card);
+    if (Card* card = drawCard())
+        FirePlayerPlayTurnEvent(*card);
+    else
+        abandonHand();
 }
 
 void GamePlayHUD::playDealerCard() {
-    if (Card* card = drawCard()) FireDealerPlayTurnEvent(*card);
+    if (Card* card = drawCard())
+        FireDealerPlayTurnEvent(*card);
+    else
+        abandonHand();
+}
+
+void GamePlayHUD::abandonHand() {
+    if (phase_ == TablePhase::Idle) return;
+    // Only a deck that was never built or lost its cards gets here; the hand
+    // cannot go on, so its stakes go back and the next deal builds a new deck.
+    const float stakes = issplitClicked ? 2.0f : 1.0f;
+    platform::Log::error("the draw pool has no card for this hand; the hand is called off and ", stakes,
+                         " stake(s) returned");
+    gamePlayScreen->tweenSurrenderButton(false);
+    hideDoubleDownButton();
+    setActive(splitButton, false);
+    slideHitAndStand(false);
+    markActiveHand(0);
+    reports.send(HandStep{StepKind::Payout, stakes}, gamePlayScreen);
+    endOfHandControls();
 }
 
 void GamePlayHUD::showScore(Ref<platform::Text>& label, int value) {
-    if (platform::Text* t = label.get()) t->text = std::to_string(value);
+    if (platform::Text* t = label.get()) {
+        t->text = std::to_string(value);
+        t->gameObject().SetActive(true);
+    }
+}
+
+void GamePlayHUD::clearScore(Ref<platform::Text>& label) {
+    if (platform::Text* t = label.get()) {
+        t->text = "0";
+        t->gameObject().SetActive(false);
+    }
+}
+
+void GamePlayHUD::markActiveHand(int side) {
+    GameObject* mark = activeHandMark.get();
+    if (!mark) return;
+    GameObject* hand = side == 1 ? playerCardSplit_1.get() : side == 2 ? playerCardSplit_2.get() : nullptr;
+    const CardRowLayout* row = hand ? hand->get<CardRowLayout>() : nullptr;
+    if (!row) {
+        mark->SetActive(false);
+        return;
+    }
+    if (!mark->activeSelf()) {
+        mark->setAnchoredPosition(row->centre);
+        mark->SetActive(true);
+    } else {
+        // Slides over from the hand that has just ended.
+        tween::moveAnchoredX(*mark, row->centre.x, moves::buttonSlide);
+        tween::moveAnchoredY(*mark, row->centre.y, moves::buttonSlide);
+    }
 }
 
 void GamePlayHUD::revealHoleCard() {
@@ -184,6 +236,7 @@ void GamePlayHUD::setBet2XPressable(bool on) {
 }
 
 void GamePlayHUD::endOfHandControls() {
+    markActiveHand(0);
     gamePlayScreen->tweenDealButton(true);
     setActive(backButton, true);
     markONAllButtonsOnGameOver();
@@ -226,8 +279,9 @@ void GamePlayHUD::ResetGame() {
     dealerScore_ = 0;
     hiddenCardValue = 0;
     playerAcecardCount = playerAcecardCount1 = playerAcecardCount2 = dealerAceCardCount = 0;
-    showScore(playerScore, 0);
-    showScore(dealerScore, 0);
+    clearScore(playerScore);
+    clearScore(dealerScore);
+    markActiveHand(0);
     if (GameObject* cover = hiddenCard.get()) {
         if (cardPool) cover->setParent(&cardPool->gameObject());
         cover->setLocalPosition(platform::Vec3::zero());
@@ -252,10 +306,11 @@ void GamePlayHUD::onBackButtonClick() {
         if (GameObject* h = hand->get())
             for (const auto& child : h->children()) child->SetActive(false);
     playerScore_ = dealerScore_ = playerScoreSplit_1 = playerScoreSplit_2 = 0;
-    showScore(playerScore, 0);
-    showScore(dealerScore, 0);
-    showScore(playerScoreSplit1, 0);
-    showScore(playerScoreSplit2, 0);
+    clearScore(playerScore);
+    clearScore(dealerScore);
+    clearScore(playerScoreSplit1);
+    clearScore(playerScoreSplit2);
+    markActiveHand(0);
     hideAllBadges();
 }
 

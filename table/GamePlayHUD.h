@@ -52,6 +52,8 @@ public:
     platform::Ref<platform::GameObject> burstDealer, winDealer, drawDealer, lostDealer, blackjackDealer;
     platform::Ref<platform::GameObject> backButton;
     platform::Ref<GamePlayScreen> gamePlayScreen;
+    // Lies under the split hand being played; its place is that hand's row centre.
+    platform::Ref<platform::GameObject> activeHandMark;
 
     CardEvent playerTurnEvent;
     CardEvent dealerTurnEvent;
@@ -149,7 +151,13 @@ private:
     void bustEnd();
 
     void revealHoleCard();
+    // A total shows only while its hand has cards.
     void showScore(platform::Ref<platform::Text>& label, int value);
+    void clearScore(platform::Ref<platform::Text>& label);
+    // Marks the split hand in play: 1 the left, 2 the right, 0 none.
+    void markActiveHand(int side);
+    // A draw the hand needs found the pool empty: the hand is called off.
+    void abandonHand();
     void applySettlement(const Settlement& s);
     void showBadge(Badge badge, bool on);
     platform::Ref<platform::GameObject>& badgeObject(Badge badge);

@@ -44,7 +44,10 @@ void GamePlayHUD::firstDeckDitribution() {
     firstDecisionOpen_ = false;
 
     Card* card = drawCard();
-    if (!card) return;
+    if (!card) {
+        abandonHand();
+        return;
+    }
     if (++initialCardCount <= 3) FirePlayerTurnEvent(*card);
 }
 
@@ -76,7 +79,10 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
         slideHitAndStand(false);
     }
     Card* next = drawCard();
-    if (!next) co_return;
+    if (!next) {
+        abandonHand();
+        co_return;
+    }
     if (++initialCardCount <= 4) FireDealerTurnEvent(*next);
 }
 
@@ -110,6 +116,8 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
         if (Card* next = drawCard()) {
             ++initialCardCount;
             FirePlayerTurnEvent(*next);
+        } else {
+            abandonHand();
         }
         if (initialCardCount < 4) co_return;
     } else if (randomCardPool && randomCardPool->childCount() > 0) {

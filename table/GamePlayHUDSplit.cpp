@@ -33,6 +33,7 @@ void GamePlayHUD::onSplitCliick() {
     setActive(playerScoreObject, false);
     setActive(playerScore_1, true);
     setActive(playerScore_2, true);
+    markActiveHand(1);
     StartCoroutine(changeCardParentonsplit());
     StartCoroutine(playScoreTween());
     StartCoroutine(playSingleSelfCard());
@@ -85,6 +86,7 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
         if (playerScoreSplit_1 > 21) setActive(Burst1, true);
         checkOnce = true;
         isLeftPlayerDone = true;
+        markActiveHand(2);
         playPlayerCard();
     }
 }
@@ -118,12 +120,14 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
         isLeftPlayerDone = true;
     }
     phase_ = TablePhase::DealerTurn;
+    markActiveHand(0);
     playDealerCard();
 }
 
 void GamePlayHUD::splitStandPath() {
     if (!checkOnce) {
         isLeftPlayerDone = true;
+        markActiveHand(2);
         playPlayerCard();
         checkOnce = true;
         return;
@@ -149,6 +153,7 @@ void GamePlayHUD::SetResultOnRightSideIsDone() {
         once = true;
     }
     phase_ = TablePhase::DealerTurn;
+    markActiveHand(0);
     if (dealerScore_ <= 16) {
         playDealerCard();
         return;

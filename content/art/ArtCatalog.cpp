@@ -30,6 +30,7 @@ void addGameArt(platform::render::PictureBook& book, platform::render::FontCache
     book.add(sprites::hudStrip, [](const std::string&, int w, int h) { return TableArt::hudStrip(w, h); });
     book.add(sprites::barBack, [](const std::string&, int w, int h) { return TableArt::barBack(w, h); });
     book.add(sprites::barFill, [](const std::string&, int w, int h) { return TableArt::barFill(w, h); });
+    book.add(sprites::handGlow, [](const std::string&, int w, int h) { return TableArt::handGlow(w, h); });
     book.add(sprites::white, [](const std::string&, int w, int h) { return TableArt::white(w, h); });
     book.add(sprites::coinToken, [tokens](const std::string&, int w, int h) { return tokens->coin(w, h); });
     book.add(sprites::xpToken, [tokens](const std::string&, int w, int h) { return tokens->xp(w, h); });

@@ -14,10 +14,13 @@ public:
 
     // style: "green", "red", "blue", "gold" or "grey"; null for another.
     static platform::render::SurfacePtr button(const std::string& style, int w, int h);
-    // A badge with its caption ("WIN", "LOST", "BLACKJACK" ...), coloured by what it says.
+    // A badge with its caption ("WIN", "LOST", "BLACKJACK" ...), coloured by what it says;
+    // a caption that names the dealer ("DEALER WINS") gets the dealer's plaque.
     platform::render::SurfacePtr badge(const std::string& caption, int w, int h);
 
 private:
+    platform::render::SurfacePtr dealerBadge(const std::string& result, int w, int h);
+
     platform::render::FontCache& fonts_;
 };
 

@@ -53,6 +53,20 @@ platform::render::SurfacePtr TableArt::barFill(int w, int h) {
     return p.take();
 }
 
+platform::render::SurfacePtr TableArt::handGlow(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    // A faint gold light on the felt inside a bright rim that fades outwards.
+    float r = std::min(w, h) * 0.12f, rim = std::max(2.0f, std::min(w, h) / 60.0f);
+    p.roundRect(0, 0, w, h, r, Rgba::bytes(255, 226, 140, 26), Rgba::bytes(255, 214, 110, 14));
+    for (int i = 0; i < 3; ++i) {
+        float in = i * rim;
+        p.roundRectOutline(in, in, w - 2 * in, h - 2 * in, std::max(2.0f, r - in), rim,
+                           Rgba::bytes(255, 222, 130, 60 + 80 * i));
+    }
+    return p.take();
+}
+
 platform::render::SurfacePtr TableArt::white(int w, int h) {
     Painter p(w, h);
     if (!p.ok()) return nullptr;

@@ -4,7 +4,8 @@
 namespace cardova::content::art {
 
 // The table and its furniture: the felt, dark panels, the HUD strip, progress
-// bars and the plain white rectangle that images tint.
+// bars, the mark under the split hand in play and the plain white rectangle
+// that images tint.
 class TableArt {
 public:
     static platform::render::SurfacePtr felt(int w, int h);
@@ -12,6 +13,7 @@ public:
     static platform::render::SurfacePtr hudStrip(int w, int h);
     static platform::render::SurfacePtr barBack(int w, int h);
     static platform::render::SurfacePtr barFill(int w, int h);
+    static platform::render::SurfacePtr handGlow(int w, int h);
     static platform::render::SurfacePtr white(int w, int h);
 };
 

@@ -171,14 +171,17 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
     float tw = 0, th = px * e.scale.y;
     float left = area.x + (text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? area.w : area.w / 2);
     if (!text.text.empty() && color.a > 0) {
+        // A text squeezed to fit keeps a little air at the sides, so a caption never touches its button's edge.
+        int fitW = std::max(1, boxW - 2 * (boxW / 25));
+        // Only what the box can show is keyed and laid out: a huge name costs what its label shows.
+        std::string_view shown = TextFitter::shownPart(text.text, fitW, boxH);
         std::string& key = key_;
         key.assign("text");
         appendNumbers(key, {px, text.bold ? 1 : 0, boxW, boxH, static_cast<int>(text.align)});
-        key += text.text;
+        key += shown;
         const TextureCache::Entry* entry = textures_.find(key);
-        // A text squeezed to fit keeps a little air at the sides, so a caption never touches its button's edge.
-        int fitW = std::max(1, boxW - 2 * (boxW / 25));
-        if (!entry) entry = textures_.put(key, fitter_.fit(text.text, px, text.bold, text.align, fitW, boxH).surface);
+        if (!entry)
+            entry = textures_.put(key, fitter_.fit(std::string(shown), px, text.bold, text.align, fitW, boxH).surface);
         if (entry && entry->texture) {
             tw = entry->w * e.scale.x;
             th = entry->h * e.scale.y;

@@ -36,10 +36,25 @@ bool wordsFit(TTF_Font* font, const std::string& text, int boxW) {
 
 }  // namespace
 
-TextFitter::Fitted TextFitter::fit(const std::string& text, int pixelSize, bool bold, TextAlign align, int boxW,
+std::string_view TextFitter::shownPart(std::string_view text, int boxW, int boxH) {
+    if (boxW <= 0 || boxH <= 0) return {};
+    const std::size_t lines = static_cast<std::size_t>(std::max(1, boxH / kMinPixelSize));
+    const std::size_t most = static_cast<std::size_t>(boxW) * lines;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (chars++ == most) return text.substr(0, i);
+    }
+    return text;
+}
+
+TextFitter::Fitted TextFitter::fit(const std::string& whole, int pixelSize, bool bold, TextAlign align, int boxW,
                                    int boxH) {
     Fitted out;
-    if (text.empty() || boxW <= 0 || boxH <= 0) return out;
+    const std::string_view part = shownPart(whole, boxW, boxH);
+    if (part.empty()) return out;
+    const std::string cut = part.size() < whole.size() ? std::string(part) : std::string();
+    const std::string& text = part.size() < whole.size() ? cut : whole;
     const int size = std::max(pixelSize, kMinPixelSize);
     const bool multiLine = text.find('\n') != std::string::npos;
     const bool words = multiLine || text.find(' ') != std::string::npos;

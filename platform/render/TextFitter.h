@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/render/FontCache.h"
 #include "platform/ui/Text.h"
@@ -17,7 +18,14 @@ public:
         SurfacePtr surface;
         int pixelSize = 0;
     };
+    // Lays out only shownPart(text, boxW, boxH), so a huge text costs what its box shows.
     Fitted fit(const std::string& text, int pixelSize, bool bold, TextAlign align, int boxW, int boxH);
+
+    // The start of text that a boxW x boxH box could show at the smallest type:
+    // no glyph is narrower than a pixel nor a line lower than kMinPixelSize, so
+    // nothing past boxW characters a line, boxH / kMinPixelSize lines, can be seen.
+    // Cut at a whole UTF-8 character.
+    static std::string_view shownPart(std::string_view text, int boxW, int boxH);
 
     static constexpr int kMinPixelSize = 6;
 

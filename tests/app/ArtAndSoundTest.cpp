@@ -47,7 +47,8 @@ TEST_F(ArtTest, EveryPictureIdPaintsAtTheSizeAskedFor) {
     namespace sp = cardova::sprites;
     std::vector<std::string> ids{sp::cardBack, sp::felt,     sp::panel,   sp::hudStrip, sp::coinToken,
                                  sp::xpToken,  sp::barBack,  sp::barFill, sp::white,    sp::badge("WIN"),
-                                 sp::badge("LOST"), sp::badge("BLACKJACK"), sp::badge("DRAW"), sp::badge("BURST")};
+                                 sp::badge("LOST"), sp::badge("BLACKJACK"), sp::badge("DRAW"), sp::badge("BURST"),
+                                 sp::badge(sp::dealerCaption("WINS"))};
     for (const char* style : {"green", "red", "blue", "gold", "grey"}) ids.push_back(sp::button(style));
     for (const auto& id : ids) {
         SCOPED_TRACE(id);
@@ -74,6 +75,41 @@ TEST_F(ArtTest, FiftyTwoDistinctFacesInkedRedOrBlackBySuit) {
             faces.insert(std::string(static_cast<const char*>(s->pixels), static_cast<std::size_t>(s->pitch * s->h)));
         }
     EXPECT_EQ(faces.size(), 52u);
+}
+
+TEST_F(ArtTest, DealersBadgesWearTheirOwnPlaqueNotThePlayersColours) {
+    namespace sp = cardova::sprites;
+    struct Share {
+        double green = 0, red = 0, dark = 0;
+    };
+    auto shareOf = [&](const std::string& id) {
+        SurfacePtr s = book.paint(id, 380, 88);
+        Share out;
+        if (!s) return out;
+        int opaque = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                Uint32 p = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+                int a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (a <= 128) continue;
+                ++opaque;
+                out.green += g > r + 40 && g > b + 40;
+                out.red += r > g + 60 && r > b + 60;
+                out.dark += r + g + b < 3 * 80;
+            }
+        if (opaque > 0) out = {out.green / opaque, out.red / opaque, out.dark / opaque};
+        return out;
+    };
+    const Share win = shareOf(sp::badge("WIN")), lost = shareOf(sp::badge("LOST"));
+    ASSERT_GT(win.green, 0.5);
+    ASSERT_GT(lost.red, 0.5);
+    for (const char* result : {"WINS", "BUSTS", "LOSES", "TIES"}) {
+        SCOPED_TRACE(result);
+        const Share dealer = shareOf(sp::badge(sp::dealerCaption(result)));
+        EXPECT_LT(dealer.green, 0.03);
+        EXPECT_LT(dealer.red, 0.03);
+        EXPECT_GT(dealer.dark, 0.6);
+    }
 }
 
 TEST_F(ArtTest, IdsOutsideTheCatalogueAreNotPainted) {

@@ -19,9 +19,17 @@ class InputTest : public ::testing::Test {
 protected:
     InputTest() { platform::Input::reset(); }
     ~InputTest() override { platform::Input::reset(); }
+    // Input acts in the next frame's input phase.
+    void deliver() { engine.frame(1.0f / 60); }
     void tap(platform::Vec2 p) {
         input.pointerDown(p);
         input.pointerUp(p);
+        deliver();
+    }
+    void key(SDL_Keycode k) {
+        input.keyDown(k);
+        input.keyUp(k);
+        deliver();
     }
     platform::Engine engine;
     apptest::DemoScene scene{engine};
@@ -45,31 +53,33 @@ TEST_F(InputTest, ShortcutKeysPressTheirButtonsOnlyWhenAPlayerCould) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         EXPECT_EQ(cardova::app::Shortcuts::buttonFor(c.key), c.button);
         int before = scene.presses(c.button);
-        input.keyDown(c.key);
-        input.keyUp(c.key);
+        key(c.key);
         EXPECT_EQ(scene.presses(c.button) - before, c.presses);
     }
     EXPECT_EQ(cardova::app::Shortcuts::buttonFor(SDLK_q), "");
 }
 
 TEST_F(InputTest, ShortcutActsOnceItsButtonIsShownAgain) {
-    input.keyDown(SDLK_h);
+    key(SDLK_h);
     EXPECT_EQ(scene.presses("HitButton"), 0);
     scene.object("HitButton").SetActive(true);
-    input.keyDown(SDLK_h);
+    key(SDLK_h);
     EXPECT_EQ(scene.presses("HitButton"), 1);
     scene.object("Table").SetActive(false);  // the whole table hidden
-    input.keyDown(SDLK_h);
+    key(SDLK_h);
     EXPECT_EQ(scene.presses("HitButton"), 1);
 }
 
 TEST_F(InputTest, EscapeIsTheBackKeyHeldUntilReleased) {
     input.keyDown(SDLK_ESCAPE);
+    EXPECT_FALSE(platform::Input::GetKey(platform::KeyCode::Escape)) << "not before the frame's input phase";
+    deliver();
     EXPECT_TRUE(platform::Input::GetKey(platform::KeyCode::Escape));
     EXPECT_TRUE(platform::Input::GetKeyDown(platform::KeyCode::Escape));
     platform::Input::endFrame();
     EXPECT_FALSE(platform::Input::GetKeyDown(platform::KeyCode::Escape));
     input.keyUp(SDLK_ESCAPE);
+    deliver();
     EXPECT_FALSE(platform::Input::GetKey(platform::KeyCode::Escape));
 }
 
@@ -93,6 +103,7 @@ TEST_F(InputTest, ATapCountsOnlyWhenItLiftsOverTheButtonItStartedOn) {
     input.pointerUp({-150, -890});
     input.pointerDown({-150, -890});
     input.pointerUp({345, -710});
+    deliver();
     EXPECT_EQ(scene.presses("DealButton"), 0);
     EXPECT_EQ(scene.presses("MinusBetButton"), 0);
 }
@@ -107,13 +118,14 @@ TEST_F(InputTest, TheFocusedFieldTakesTypingInsteadOfShortcuts) {
     input.text("\xC3\xA9");
     input.keyDown(SDLK_BACKSPACE);
     input.keyDown(SDLK_SPACE);
+    deliver();
     EXPECT_EQ(scene.field->text, "Ha");
     EXPECT_EQ(scene.presses("DealButton"), 0);
-    input.keyDown(SDLK_RETURN);
+    key(SDLK_RETURN);
     EXPECT_EQ(ended, "Ha");
     EXPECT_EQ(input.editing(), nullptr);
     EXPECT_FALSE(scene.field->focused);
-    input.keyDown(SDLK_RETURN);  // the edit is over: Enter deals again
+    key(SDLK_RETURN);  // the edit is over: Enter deals again
     EXPECT_EQ(scene.presses("DealButton"), 1);
 }
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DemoScene.h"
 #include "app/ScreenDump.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -55,6 +58,35 @@ TEST_F(ScreenDumpTest, TheDealersHoleCardStaysSecretUnderItsBack) {
     EXPECT_THAT(dump(), Not(HasSubstr("card:ACE:Spades")));
     cover->SetActive(false);  // revealed
     EXPECT_THAT(dump(), HasSubstr("picture Hole card:ACE:Spades\n"));
+}
+
+TEST_F(ScreenDumpTest, LabelTextIsEscapedSoANameCannotForgeALine) {
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Ann", "label \"Ann\""},
+        {"Ann\"\nbutton DealButton", "label \"Ann\\\"\\nbutton DealButton\""},
+        {"C:\\games\\", "label \"C:\\\\games\\\\\""},
+        {"tab\there\r", "label \"tab\\there\\r\""},
+        {"bell\x07 del\x7F", "label \"bell\\x07 del\\x7F\""},
+        {"Zo\xC3\xAB", "label \"Zo\xC3\xAB\""},  // beyond ASCII as it stands
+    };
+    platform::GameObject& tag = platform::GameObject::create("NameTag");
+    tag.setAnchoredPosition({0, 700});
+    tag.setSize({500, 80});
+    auto& text = tag.add<platform::Text>();
+    text.text = "Ann";
+    const std::string plain = dump();
+    const auto lines = std::count(plain.begin(), plain.end(), '\n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        text.text = c.text;
+        std::string d = dump();
+        EXPECT_THAT(d, HasSubstr(std::string("\n") + c.line + "\n"));
+        EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), lines) << "one label, one line";
+    }
 }
 
 }  // namespace

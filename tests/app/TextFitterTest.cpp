@@ -41,4 +41,39 @@ TEST(TextFitterTest, ShrinksAWordToOneLineAndWrapsSentencesWhenTheBoxHasRoom) {
     EXPECT_FALSE(fitter.fit("x", 20, false, TextAlign::Left, 0, 100).surface);
 }
 
+TEST(TextFitterTest, OnlyWhatTheBoxCanShowIsLaidOut) {
+    using platform::render::TextFitter;
+    struct Case {
+        std::string text;
+        int boxW, boxH;
+        std::size_t kept;  // bytes
+    };
+    const std::string euro = "\xE2\x82\xAC";  // three bytes, one character
+    std::string euros;
+    for (int i = 0; i < 400; ++i) euros += euro;
+    const Case cases[] = {
+        {"Guest_User", 200, 35, 10},
+        {std::string(2'000'000, 'W'), 200, 35, 200 * 5},   // five lines of the smallest type at most
+        {std::string(2'000'000, 'W'), 200, 4, 200},        // a box lower than a line still shows one
+        {euros, 100, 6, 100 * 3},                          // cut between characters, never inside one
+        {"anything", 0, 35, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12));
+        EXPECT_EQ(TextFitter::shownPart(c.text, c.boxW, c.boxH).size(), c.kept);
+    }
+
+    platform::render::FontCache fonts;
+    if (!fonts.available()) GTEST_SKIP() << "no DejaVu font here";
+    TextFitter fitter(fonts);
+    // A 2 M-character name and the part of it its box can show come out the same.
+    const std::string huge(2'000'000, 'W');
+    auto whole = fitter.fit(huge, 40, false, TextAlign::Center, 200, 35);
+    auto part = fitter.fit(std::string(TextFitter::shownPart(huge, 200, 35)), 40, false, TextAlign::Center, 200, 35);
+    ASSERT_TRUE(whole.surface && part.surface);
+    EXPECT_EQ(whole.surface->w, part.surface->w);
+    EXPECT_EQ(whole.surface->h, part.surface->h);
+    EXPECT_EQ(whole.pixelSize, TextFitter::kMinPixelSize);
+}
+
 }  // namespace

@@ -117,7 +117,10 @@ TEST(CollectionEffect, FlightLandsOnTheEndWithItsStartScaleAndHides) {
     EXPECT_EQ(t.height, 0.0f);
     EXPECT_EQ(t.nextPos, s.end->position());
     EXPECT_EQ(t.gameObject().localScale(), platform::Vec3::one());
-    EXPECT_GT(topScale, 1.0f + 2.0f * 70.0f);  // grows with the arc
+    // The arc is in canvas pixels, the growth in world units: 1 + 2 x arc at the top.
+    const float top = 1.0f + 2.0f * t.randomHopHeight / kCanvasPixelsPerWorldUnit;
+    EXPECT_LE(topScale, top + 1e-4f);
+    EXPECT_GT(topScale, 1.0f + 0.99f * (top - 1.0f));
     // The loop notices the end on the next frame, then waits one more.
     s.frame();
     EXPECT_TRUE(t.gameObject().activeSelf());

@@ -1,5 +1,7 @@
 #include "player/MoneyScene.h"
 
+#include "content/Layout.h"
+#include "content/MenuParts.h"
 #include "content/Sprites.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Image.h"
@@ -49,27 +51,39 @@ CollectionEffectMaker& makeEffect(platform::GameObject& parent, const std::strin
     return maker;
 }
 
-MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
-    GameGlobal::resetStatics();
+namespace {
+std::unique_ptr<platform::PreferenceStore> memoryStore(const SavedData& saved) {
     auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
     for (const auto& [k, v] : saved.ints) prefs->setInt(k, v);
     for (const auto& [k, v] : saved.strings) prefs->setString(k, v);
+    return prefs;
+}
+}  // namespace
+
+MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) : MoneyScene(memoryStore(saved), options) {}
+
+MoneyScene::MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOptions options) {
+    GameGlobal::resetStatics();
     platform::Services s;
-    s.prefs = std::move(prefs);
+    s.prefs = std::move(store);
     engine_ = std::make_unique<platform::Engine>(std::move(s));
 
     engine_->buildScene("MoneyScene", [&](platform::Scene&) {
-        services = content::buildServiceObjects();
-        home = content::buildHomeScreen();
+        content::MenuParts menu;
+        menu.services = content::buildServiceObjects();
+        menu.home = content::buildHomeScreen();
+        services = menu.services;
+        home = menu.home;
 
         platform::GameObject& table = platform::GameObject::create("GamePlayScreen");
         tableRoot = table.ref();
         tablePanel = content::buildHudPanel(table, "TableHUD", {0, 840});
         auto& gps = table.add<GamePlayScreen>();
         gamePlayScreen = gps.ref<GamePlayScreen>();
-        gps.homeHud = home.hud.stats;
         gps.gamePlayHud = tablePanel.stats;
-        gps.homeScreen = home.root;
+        namespace L = content::layout;
+        gps.slides = {L::buttonIn, L::buttonOut, L::bet2XIn, L::bet2XOut, L::surrenderIn, L::surrenderOut,
+                      L::slideSeconds};
         gps.currentBetAmount =
             platform::GameObject::create("CurrentBetAmount", &table).add<platform::Text>().ref<platform::Text>();
         gps.dealButtontween = button("DealButton", table, 345, -600).ref();
@@ -92,18 +106,16 @@ MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
         }
         if (!options.tableShown) table.SetActive(false);
 
-        platform::GameObject& layer = platform::GameObject::create("Popups");
-        profileParts = content::buildProfileScreen(layer);
-        gps.playerProfileRef = profileParts.profile;
-        later = content::buildLaterScreens(layer);
-
-        auto& homeScreen = *home.home;
-        homeScreen.gamePlayScreen = tableRoot;
-        homeScreen.gameHUD = tablePanel.stats;
-        homeScreen.playerProfileScreen = profileParts.root;
+        menu.tableRoot = tableRoot;
+        menu.tableHud = tablePanel.stats;
+        menu.betting = gamePlayScreen;
+        menu.popups = content::buildPopupLayer();
+        content::linkHomeAndTable(menu);
+        profileParts = content::addProfileScreen(menu);
+        levelUpParts = content::addLevelUpScreen(menu);
+        missionsParts = content::addMissionsScreen(menu);
+        offerParts = content::addDailyOffer(menu);
         services.remoteSettings->isAdEnable = options.adsOn;
-        content::linkScreenHub(*services.hub, {home.hud.stats, tablePanel.stats, profileParts.profile, home.home},
-                               later);
     });
     step();
 }
@@ -138,10 +150,10 @@ UserStatsManager& MoneyScene::homeHud() { return need(home.hud.stats); }
 UserStatsManager& MoneyScene::tableHud() { return need(tablePanel.stats); }
 GamePlayScreen& MoneyScene::screen() { return need(gamePlayScreen); }
 GamePlayHUD& MoneyScene::table() { return need(gamePlayHUD); }
-DailyOffers& MoneyScene::offers() { return need(later.dailyOffers); }
+DailyOffers& MoneyScene::offers() { return need(offerParts.offers); }
 AdManager& MoneyScene::ads() { return need(services.adManager); }
 LeaderboardScript& MoneyScene::board() { return need(services.leaderboard); }
-LevelUpScript& MoneyScene::levelUp() { return need(later.levelUp); }
+LevelUpScript& MoneyScene::levelUp() { return need(levelUpParts.levelUp); }
 PlayerProfile& MoneyScene::profile() { return need(profileParts.profile); }
 CollectionEffectMaker& MoneyScene::xpMaker() { return need(xpEffect); }
 CollectionEffectMaker& MoneyScene::coinMaker() { return need(coinEffect); }

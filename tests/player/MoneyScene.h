@@ -7,6 +7,9 @@
 #include "betting/GamePlayScreen.h"
 #include "content/HomeScreenContent.h"
 #include "content/HudPanelContent.h"
+#include "content/DailyOfferContent.h"
+#include "content/LevelUpScreenContent.h"
+#include "content/MissionsScreenContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/ServiceObjectsContent.h"
 #include "effects/CollectionEffectMaker.h"
@@ -38,12 +41,14 @@ struct SceneOptions {
 };
 
 // A menu scene cut down to the money side: the services, the home screen with
-// its panel, the table screen with its panel and GamePlayScreen, the profile
-// and the later popups, all built with the game's content builders. The
+// its panel, the table screen with its panel and GamePlayScreen, and every
+// popup screen, all built with the game's content builders. The
 // constructor runs the first frame, so every panel has started.
 class MoneyScene {
 public:
     explicit MoneyScene(const SavedData& saved = {}, SceneOptions options = {});
+    // On a store of the test's own (a real file store, say).
+    explicit MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOptions options = {});
     ~MoneyScene();
 
     void step(int frames = 1);
@@ -71,10 +76,12 @@ public:
     CollectionEffectMaker& coinMaker();
 
     content::ServiceObjects services;
-    content::LaterScreens later;
     content::HomeScreenParts home;
     content::HudPanelParts tablePanel;
     content::ProfileScreenParts profileParts;
+    content::LevelUpScreenParts levelUpParts;
+    content::MissionsScreenParts missionsParts;
+    content::DailyOfferParts offerParts;
     platform::Ref<platform::GameObject> tableRoot;
     platform::Ref<GamePlayScreen> gamePlayScreen;
     platform::Ref<GamePlayHUD> gamePlayHUD;

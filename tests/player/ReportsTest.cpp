@@ -110,7 +110,7 @@ TEST(MissionReports, EachTypeAdvancesItsOwnMission) {
                           {static_cast<MissionType>(5), 0, 0, 0}};
     for (const Case& c : cases) {
         MoneyScene scene;
-        auto& missions = *scene.later.missions;
+        auto& missions = *scene.missionsParts.missions;
         const int refreshes = missions.refreshCount();
         MainApp::updateMissionData(c.type);
         EXPECT_EQ(missions.refreshCount(), refreshes + 1);  // refreshed whatever the type

@@ -131,7 +131,7 @@ TEST(HomeScreen, FirstRunAsksForTheBannerStartsTheMusicAndLoadsTheMissions) {
 TEST(HomeScreen, MenuButtonsShowTheirScreens) {
     MoneyScene scene;
     scene.home.home->onMissionClick();
-    EXPECT_TRUE(scene.later.missions->gameObject().activeSelf());
+    EXPECT_TRUE(scene.missionsParts.root->activeSelf());
     scene.home.home->onAdClick();
     EXPECT_TRUE(scene.offers().freeGiftForm->activeSelf());
     EXPECT_FALSE(scene.offers().lastOpenedInsufficient());

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         seed = 20261222;
         open(kStartCoins);
-        table->reports.sending.add({this, "money"}, [this](const HandStep& s) {
+        countingPayouts = table->reports.sending.listen([this](const HandStep& s) {
             if (s.kind == StepKind::Payout)
                 payouts += static_cast<long long>(static_cast<float>(betting->currentBet) * s.multiplier);
         });
@@ -115,6 +115,7 @@ protected:
 
     static constexpr int kStartCoins = 1000000;
     long long stakes = 0, payouts = 0;
+    platform::Subscription countingPayouts;
     bool dealing = false, split = false, doubled = false, surrendered = false;
     int hands = 0, splits = 0, doubles = 0, surrenders = 0;
 };

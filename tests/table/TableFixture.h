@@ -65,10 +65,11 @@ protected:
         ASSERT_NE(table, nullptr) << "the table did not open";
         betting = table->gamePlayScreen.get();
         ASSERT_NE(betting, nullptr);
-        table->reports.sending.add({this, "record"}, [this](const HandStep& s) { steps.push_back(s); });
+        recording = table->reports.sending.listen([this](const HandStep& s) { steps.push_back(s); });
     }
 
     void TearDown() override {
+        recording.reset();
         table = nullptr;
         betting = nullptr;
         engine.reset();
@@ -158,6 +159,7 @@ protected:
     std::deque<std::string> stack;
     bool strictDeck = false;  // every draw must come from the stack
     std::vector<HandStep> steps;
+    platform::Subscription recording;  // ends before the table goes
 };
 
 }  // namespace cardova::testing

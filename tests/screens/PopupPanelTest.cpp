@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/Scenes.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Modal.h"
+#include "player/GameGlobal.h"
+#include "player/LevelUpScript.h"
+#include "screens/PlayerProfile.h"
+#include "screens/PopupPanel.h"
+#include "screens/SubScreenPopup.h"
+
+namespace cardova {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+
+// The real menu scene, with a record of the sounds played.
+class Menu {
+public:
+    Menu() {
+        GameGlobal::resetStatics();
+        platform::Services services;
+        services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+        services.random = std::make_unique<platform::StdRandom>(3);
+        engine_ = std::make_unique<platform::Engine>(std::move(services));
+        content::registerScenes(*engine_);
+        engine_->loadSceneNow("MenuScene");
+        engine_->frame(kFrame);
+    }
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) engine_->frame(kFrame);
+    }
+    platform::GameObject& object(const std::string& name) {
+        platform::GameObject* obj = engine_->scene().find(name);
+        if (!obj) throw std::runtime_error("no object " + name);
+        return *obj;
+    }
+    platform::GameObject& panel(const std::string& screen) { return *object(screen).findChild("Panel"); }
+    bool press(const std::string& name) { return object(name).get<platform::Button>()->press(); }
+    bool pressClose(const std::string& screen) {
+        return panel(screen).findChild("CloseButton")->get<platform::Button>()->press();
+    }
+    int sounds(const std::string& clip) const {
+        int n = 0;
+        if (auto* silent = dynamic_cast<platform::SilentAudioDevice*>(&engine_->audio()))
+            for (const auto& p : silent->played()) n += p.clip == clip ? 1 : 0;
+        return n;
+    }
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+void openLevelUp(Menu&) { SubScreenPopup::Instance()->levelupScreen->OpenScreen(); }
+
+// One row per popup screen of the menu scene: how the player opens it and
+// what its opening and closing must look like.
+struct PopupRow {
+    const char* screen;  // the screen's object
+    std::function<void(Menu&)> open;
+    float openSeconds, closeSeconds, inactiveAfter;
+    const char* closeSound;  // "" for none
+};
+
+const PopupRow kRows[] = {
+    {"ProfileScreen", [](Menu& m) { m.press("ProfileButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
+    {"MissionsScreen", [](Menu& m) { m.press("MissionButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
+    {"LevelUpScreen", openLevelUp, 0.5f, 0.5f, 1.0f, "ButtonSound"},
+    {"DailyOffers", [](Menu& m) { m.press("AdButton"); }, 0.5f, 0.5f, 0.2f, "ButtonSound"},
+};
+
+TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {
+    for (const PopupRow& row : kRows) {
+        SCOPED_TRACE(row.screen);
+        Menu menu;
+        platform::GameObject& root = menu.object(row.screen);
+        platform::GameObject& content = menu.panel(row.screen);
+        ASSERT_FALSE(root.activeSelf());
+        EXPECT_NE(root.get<platform::Modal>(), nullptr);
+
+        row.open(menu);
+        EXPECT_TRUE(root.activeSelf());
+        menu.step(frames(row.openSeconds) - 3);
+        EXPECT_GT(content.localScale().x, 0.5f);
+        EXPECT_LT(content.localScale().x, 1.0f);
+        menu.step(4);
+        EXPECT_EQ(content.localScale(), platform::Vec3::one());
+
+        const int before = menu.sounds("ButtonSound");
+        ASSERT_TRUE(menu.pressClose(row.screen));
+        EXPECT_EQ(menu.sounds("ButtonSound") - before, std::string(row.closeSound) == "ButtonSound" ? 1 : 0);
+        menu.step(frames(row.inactiveAfter) - 1);
+        EXPECT_TRUE(root.activeSelf());
+        menu.step(2);
+        EXPECT_FALSE(root.activeSelf());
+        // Hidden while still shrinking when its delay is shorter than the shrink.
+        if (row.inactiveAfter < row.closeSeconds) {
+            EXPECT_GT(content.localScale().x, 0.0f);
+        }
+        menu.step(frames(row.closeSeconds));
+        EXPECT_EQ(content.localScale(), platform::Vec3::zero());
+
+        // A second opening grows from where the closing left it.
+        row.open(menu);
+        menu.step(frames(row.openSeconds) + 1);
+        EXPECT_TRUE(root.activeSelf());
+        EXPECT_EQ(content.localScale(), platform::Vec3::one());
+    }
+}
+
+TEST(PopupPanels, OpeningAgainWhileACloseIsPendingKeepsTheScreenOpen) {
+    Menu menu;
+    platform::GameObject& root = menu.object("LevelUpScreen");
+    openLevelUp(menu);
+    menu.step(frames(0.6f));
+    ASSERT_TRUE(menu.pressClose("LevelUpScreen"));
+    menu.step(frames(0.6f));  // shrunk, not yet hidden
+    ASSERT_TRUE(root.activeSelf());
+    openLevelUp(menu);
+    menu.step(frames(1.5f));
+    EXPECT_TRUE(root.activeSelf());
+    EXPECT_EQ(menu.panel("LevelUpScreen").localScale(), platform::Vec3::one());
+    // It still closes normally afterwards.
+    ASSERT_TRUE(menu.pressClose("LevelUpScreen"));
+    menu.step(frames(1.0f) + 1);
+    EXPECT_FALSE(root.activeSelf());
+}
+
+TEST(PopupPanels, ASecondCloseWhilePendingHidesOnTheFirstDelay) {
+    Menu menu;
+    platform::GameObject& root = menu.object("ProfileScreen");
+    menu.press("ProfileButton");
+    menu.step(frames(0.6f));
+    const int before = menu.sounds("ButtonSound");
+    ASSERT_TRUE(menu.pressClose("ProfileScreen"));
+    menu.step(frames(0.2f));
+    SubScreenPopup::Instance()->playerProfile->closeScreen();
+    EXPECT_EQ(menu.sounds("ButtonSound") - before, 2);
+    menu.step(frames(0.2f) + 1);
+    EXPECT_FALSE(root.activeSelf());
+}
+
+TEST(SlidingAlert, ShownTwiceTheFirstSequenceStillHidesAndResetsItOnTime) {
+    platform::Engine engine;
+    platform::GameObject* alertObj = nullptr;
+    platform::Component* owner = nullptr;
+    engine.buildScene("Alert", [&](platform::Scene&) {
+        platform::GameObject& screen = platform::GameObject::create("Offer");
+        owner = &screen.add<platform::Modal>();
+        alertObj = &platform::GameObject::create("Alert", &screen);
+        alertObj->SetActive(false);
+    });
+    engine.frame(kFrame);
+    platform::GameObject& alert = *alertObj;
+
+    slideAlert(*owner, alert, alert, popups::adsSwitchedOff);
+    EXPECT_TRUE(alert.activeSelf());
+    for (int i = 0; i < frames(0.5f); ++i) engine.frame(kFrame);
+    const float halfway = alert.anchoredPosition().y;
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 500.0f);
+
+    slideAlert(*owner, alert, alert, popups::adsSwitchedOff);
+    for (int i = 0; i < frames(0.5f) + 1; ++i) engine.frame(kFrame);
+    // One second after the first showing it is hidden, though the second slide runs on.
+    EXPECT_FALSE(alert.activeSelf());
+
+    for (int i = 0; i < frames(0.5f); ++i) engine.frame(kFrame);
+    EXPECT_FALSE(alert.activeSelf());
+    EXPECT_EQ(alert.localPosition(), platform::Vec3::zero());
+
+    // The next showing slides from the origin again.
+    slideAlert(*owner, alert, alert, popups::adsSwitchedOff);
+    for (int i = 0; i < frames(0.5f); ++i) engine.frame(kFrame);
+    EXPECT_TRUE(alert.activeSelf());
+    EXPECT_GT(alert.anchoredPosition().y, 0.0f);
+    EXPECT_LT(alert.anchoredPosition().y, 500.0f);
+    for (int i = 0; i < frames(0.5f) + 1; ++i) engine.frame(kFrame);
+    EXPECT_FALSE(alert.activeSelf());
+    EXPECT_EQ(alert.localPosition(), platform::Vec3::zero());
+}
+
+TEST(SlidingAlert, HomeAlertMovesOneObjectAndHidesAnother) {
+    platform::Engine engine;
+    platform::GameObject *label = nullptr, *moved = nullptr;
+    platform::Component* owner = nullptr;
+    engine.buildScene("Alert", [&](platform::Scene&) {
+        platform::GameObject& home = platform::GameObject::create("Home");
+        owner = &home.add<platform::Modal>();
+        label = &platform::GameObject::create("AlertLabel", &home);
+        moved = &platform::GameObject::create("AlertTween", label);
+        label->SetActive(false);
+    });
+    engine.frame(kFrame);
+    slideAlert(*owner, *label, *moved, popups::notSignedIn);
+    EXPECT_TRUE(label->activeSelf());
+    for (int i = 0; i < frames(1.4f); ++i) engine.frame(kFrame);
+    EXPECT_TRUE(label->activeSelf());
+    for (int i = 0; i < frames(0.2f); ++i) engine.frame(kFrame);
+    EXPECT_FALSE(label->activeSelf());
+    EXPECT_GT(moved->anchoredPosition().y, 250.0f);  // the label is reset, the moved element is not
+    EXPECT_EQ(label->localPosition(), platform::Vec3::zero());
+}
+
+}  // namespace
+}  // namespace cardova
