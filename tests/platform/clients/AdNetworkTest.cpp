@@ -179,6 +179,32 @@ TEST_F(AdNetworkTest, ShownOverlaysStayOnTopOfANewSceneTheVideoAboveTheBanner) {
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "rewarded"})) << "the countdown survives the scene change";
 }
 
+// Holds a banner as the game's advert service does.
+class BannerHolder : public platform::Component {
+public:
+    std::shared_ptr<platform::BannerView> banner;
+};
+
+TEST(AdNetworkTeardownTest, AShownBannerHeldByTheSceneGoesWithTheEngine) {
+    platform::Engine engine(withAdverts(false));
+    engine.buildScene("Game", [](platform::Scene&) { GameObject::create("Ads").add<BannerHolder>(); });
+    auto* holder = engine.findObjectOfType<BannerHolder>();
+    holder->banner = platform::adverts().createBanner("b", platform::AdSize::Banner, platform::AdPosition::Bottom);
+    holder->banner->loadAd({});
+    holder->banner->show();
+    for (int i = 0; i < 70; ++i) engine.frame(1.0f / 60);
+    EXPECT_TRUE(static_cast<platform::LocalAdNetwork&>(platform::adverts()).bannerShown());
+    engine.buildScene("Next", [](platform::Scene&) {});  // the holder goes; the strip goes with its banner
+    EXPECT_FALSE(static_cast<platform::LocalAdNetwork&>(platform::adverts()).bannerShown());
+    auto& last = GameObject::create("MoreAds").add<BannerHolder>();
+    last.banner = platform::adverts().createBanner("b", platform::AdSize::Banner, platform::AdPosition::Bottom);
+    last.banner->loadAd({});
+    last.banner->show();
+    for (int i = 0; i < 70; ++i) engine.frame(1.0f / 60);
+    EXPECT_TRUE(static_cast<platform::LocalAdNetwork&>(platform::adverts()).bannerShown());
+    // The engine now ends with this banner shown and held by the scene.
+}
+
 class FailingAdNetworkTest : public AdNetworkTest {
 protected:
     FailingAdNetworkTest() : AdNetworkTest(true) {}
