@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DemoInputFixture.h"
 #include "DemoScene.h"
 #include "app/ButtonLocator.h"
 #include "app/HitTest.h"
@@ -15,26 +16,7 @@ using cardova::app::ButtonLocator;
 using cardova::app::InputRouter;
 using Outcome = ButtonLocator::Outcome;
 
-class InputTest : public ::testing::Test {
-protected:
-    InputTest() { platform::Input::reset(); }
-    ~InputTest() override { platform::Input::reset(); }
-    // Input acts in the next frame's input phase.
-    void deliver() { engine.frame(1.0f / 60); }
-    void tap(platform::Vec2 p) {
-        input.pointerDown(p);
-        input.pointerUp(p);
-        deliver();
-    }
-    void key(SDL_Keycode k) {
-        input.keyDown(k);
-        input.keyUp(k);
-        deliver();
-    }
-    platform::Engine engine;
-    apptest::DemoScene scene{engine};
-    InputRouter input{engine};
-};
+class InputTest : public apptest::DemoInputFixture {};
 
 TEST_F(InputTest, ShortcutKeysPressTheirButtonsOnlyWhenAPlayerCould) {
     struct Case {

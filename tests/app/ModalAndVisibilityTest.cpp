@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "DemoInputFixture.h"
 #include "DemoScene.h"
 #include "app/ButtonLocator.h"
 #include "app/InputRouter.h"
@@ -31,25 +32,7 @@ void makeModal(apptest::DemoScene& scene) {
     scene.popup->add<platform::Modal>();
 }
 
-class ModalTest : public ::testing::Test {
-protected:
-    ModalTest() { platform::Input::reset(); }
-    ~ModalTest() override { platform::Input::reset(); }
-    void deliver() { engine.frame(1.0f / 60); }
-    void tap(platform::Vec2 p) {
-        input.pointerDown(p);
-        input.pointerUp(p);
-        deliver();
-    }
-    void key(SDL_Keycode k) {
-        input.keyDown(k);
-        input.keyUp(k);
-        deliver();
-    }
-    platform::Engine engine;
-    apptest::DemoScene scene{engine};
-    InputRouter input{engine};
-};
+class ModalTest : public apptest::DemoInputFixture {};
 
 TEST_F(ModalTest, AnOpenPopupTakesEveryPressTapAndKeyButTheBackKey) {
     makeModal(scene);
