@@ -24,7 +24,7 @@ public:
         std::unique_ptr<platform::LinkOpener> links;    // logged when empty
         platform::DeploymentSettings settings;
     };
-    // The game's own scenes, opening on "MenuScene".
+    // The game's own scenes, opening on the splash, which loads "MenuScene".
     static Setup gameSetup();
 
     GameHost(const Options& options, Setup setup);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BuildVersion.h"
 #include "platform/DeploymentSettings.h"
 #include "app/GameArt.h"
 #include "app/GameHost.h"
@@ -55,6 +56,10 @@ int runProgram(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << Options::usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "cardova " << platform::kBuildVersion << '\n';
         return 0;
     }
     platform::DeploymentSettings settings;

@@ -20,7 +20,7 @@ struct Services {
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<DateTimeSource> dateTime;
     DeploymentSettings settings;
-    std::string version = "1.0";
+    std::string version;  // the application's version string; empty: the build's own
 };
 
 }  // namespace platform
