@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,19 @@
 #include "app/SdlLinkOpener.h"
 #include "app/SdlSystem.h"
 #include "app/WindowLoop.h"
+#include "content/art/MusicWorker.h"
 #include "content/art/SoundClips.h"
 #include "platform/audio/SdlAudioDevice.h"
 
 namespace cardova::app {
 namespace {
 
-std::unique_ptr<platform::AudioDevice> openSound() {
-    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) return device;
+std::unique_ptr<platform::AudioDevice> openSound(bool& withMusic) {
+    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) {
+        device->expectClip(content::art::MusicWorker::kClip);  // made once the game runs
+        withMusic = true;
+        return device;
+    }
     return std::make_unique<platform::SilentAudioDevice>();
 }
 
@@ -34,13 +40,16 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     }
     GameArt art;
     GameHost::Setup setup = GameHost::gameSetup();
+    bool withMusic = false;
     setup.settings = std::move(settings);
     if (!options.headless) {
-        setup.audio = openSound();
+        setup.audio = openSound(withMusic);
         setup.links = std::make_unique<SdlLinkOpener>();
     }
     GameHost host(options, std::move(setup));
     if (options.headless) return HeadlessLoop(host, art, options).run(script);
+    std::optional<content::art::MusicWorker> music;  // after the engine, which receives it; stopped before it goes
+    if (withMusic) music.emplace();
     return WindowLoop(host, art, options).run();
 }
 

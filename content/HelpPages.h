@@ -33,7 +33,7 @@ inline constexpr std::array<Page, 4> pages{{
      "The dealer draws on 16 or less and stands on every 17, soft 17 too. There is no peek "
      "and no insurance: the hidden card turns over when your turn ends.\n\n"
      "What comes back for your stake:\n"
-     "Blackjack (21 on the first two cards): 2x\n"
+     "Blackjack, 21 in two cards: 2x\n"
      "Win: 1.5x\n"
      "Push, equal totals: your stake\n"
      "Surrender: half your stake\n"

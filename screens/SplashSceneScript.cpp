@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "services/RemoteSettingsHelper.h"
@@ -24,6 +26,10 @@ void SplashSceneScript::Start() {
     bar->setFillAmount(0);  // once; the bar draws whole (no fill method) and its width carries the progress
     if (auto* text = progressText.get()) text->text = "0%";
     StartCoroutine(loadMainScene());
+}
+
+void SplashSceneScript::Update() {
+    if (platform::Input::GetKey(platform::KeyCode::Escape)) platform::Application::Quit();
 }
 
 float SplashSceneScript::barWidth() const {

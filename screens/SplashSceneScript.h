@@ -29,6 +29,8 @@ public:
     std::string menuScene = "MenuScene";
 
     void Start() override;
+    // The back key quits here too, as it does on every screen of the menu.
+    void Update() override;
     platform::Routine loadMainScene();
 
     float barWidth() const;
