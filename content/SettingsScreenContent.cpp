@@ -20,10 +20,15 @@ namespace {
 constexpr platform::Color kQuiet{190, 190, 190, 255};
 constexpr platform::Color kFieldBack{30, 34, 40, 255};
 constexpr platform::Color kPlaceholder{140, 140, 140, 255};
+constexpr platform::Color kEntryBack{22, 27, 35, 255};
 
 // The name entry: a caption, the field with its text and placeholder, and the save button.
 void addNameEntry(platform::GameObject& content, SettingsScript& settings, SettingsScreenParts& parts) {
-    platform::GameObject& entry = ui::picture("NameEntry", content, sprites::panel, L::entry, L::entrySize).gameObject();
+    // Opaque, so the rows under it do not show through while the player types.
+    platform::Image& cover = ui::picture("NameEntry", content, sprites::white, L::entry, L::entrySize);
+    cover.color = kEntryBack;
+    platform::GameObject& entry = cover.gameObject();
+    ui::picture("Frame", entry, sprites::panel, {0, 0}, L::entrySize);
     ui::label("EntryCaption", entry, "Your name, up to 20 letters", L::entryCaption, L::entryCaptionSize, 40);
     platform::Image& back = ui::picture("NameField", entry, sprites::white, L::field, L::fieldSize);
     back.color = kFieldBack;

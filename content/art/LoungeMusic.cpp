@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/SdlAudioDevice.h"
@@ -56,13 +58,17 @@ struct Partial {
 // A stereo pad the notes are added into; positions wrap, so the end rings into the start.
 class Mix {
 public:
-    explicit Mix(std::size_t frames) : left_(frames, 0.0f), right_(frames, 0.0f) {}
+    // Once `stop` is requested every further step does nothing, so a game that
+    // quits at once does not wait for the music.
+    Mix(std::size_t frames, std::stop_token stop) : left_(frames, 0.0f), right_(frames, 0.0f), stop_(std::move(stop)) {}
+    bool stopped() const { return stop_.stop_requested(); }
     std::size_t frames() const { return left_.size(); }
 
     // A note with a few partials, a short attack, an exponential decay and a
     // release at its end; `tremolo` wobbles its level at 5 Hz.
     void note(double at, double freq, double length, double gain, double decay, const std::vector<Partial>& partials,
               double pan, double tremolo = 0) {
+        if (stopped()) return;
         const std::size_t n = frames();
         const auto start = static_cast<std::size_t>(std::max(0.0, at) * kRate);
         const auto count = static_cast<std::size_t>((length + kRelease) * kRate);
@@ -106,6 +112,7 @@ public:
 
     // A brushed stroke or a rim click: low-passed noise with a fast decay.
     void brush(double at, double length, double gain, double smooth, double pan) {
+        if (stopped()) return;
         const std::size_t n = frames();
         const auto start = static_cast<std::size_t>(at * kRate);
         const auto count = static_cast<std::size_t>(length * kRate);
@@ -133,6 +140,7 @@ public:
         std::size_t k = 0;
         for (std::size_t pass = 0; pass < 2; ++pass)
             for (std::size_t i = 0; i < n; ++i) {
+                if ((i & 0xFFFF) == 0 && stopped()) return;
                 const float el = dl[k], er = dr[k];
                 dl[k] = static_cast<float>(right_[i] + er * feedback);
                 dr[k] = static_cast<float>(left_[i] + el * feedback);
@@ -164,6 +172,7 @@ private:
     static constexpr double kAttack = 0.006;
     static constexpr double kRelease = 0.08;
     std::vector<float> left_, right_;
+    std::stop_token stop_;
     std::uint32_t seed_ = 20240917u;
 };
 
@@ -286,9 +295,8 @@ double loungeMusicSeconds() { return kBars * kBeatsPerBar * kBeat; }
 
 platform::PcmClip composeLoungeMusic(std::stop_token stop) {
     const auto bars = progression();
-    Mix mix(static_cast<std::size_t>(loungeMusicSeconds() * kRate));
+    Mix mix(static_cast<std::size_t>(loungeMusicSeconds() * kRate), stop);
     for (int b = 0; b < kBars; ++b) {
-        if (stop.stop_requested()) return {};
         double at = b * kBeatsPerBar * kBeat;
         for (std::size_t c = 0; c < bars[b].size(); ++c) {
             const Chord& chord = bars[b][c];
@@ -298,12 +306,11 @@ platform::PcmClip composeLoungeMusic(std::stop_token stop) {
             at += chord.beats * kBeat;
         }
     }
-    if (stop.stop_requested()) return {};
     Dice dice;
     melody(mix, bars, dice);
     brushes(mix);
-    if (stop.stop_requested()) return {};
     mix.room(0.31, 0.32, 0.28);
+    if (mix.stopped()) return {};
     return mix.finish(0.42);
 }
 

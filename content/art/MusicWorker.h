@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <thread>
 
 namespace cardova::content::art {
@@ -10,6 +11,8 @@ namespace cardova::content::art {
 class MusicWorker {
 public:
     static constexpr const char* kClip = "GameMusic";
+    // How long the worker leaves the start-up alone before it begins (about a quarter second's work).
+    static constexpr std::chrono::milliseconds kHoldOff{300};
 
     MusicWorker();
     ~MusicWorker();
