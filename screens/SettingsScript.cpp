@@ -100,8 +100,14 @@ void SettingsScript::onSaveButtonClick() {
         platform::Log::error("Zarvik a name of more than ", kNameLimit, " characters is not saved");
         return;
     }
-    if (PP::HasKey(GameGlobal::PLAYERNAME) && text != shownName(stored)) PP::SetString(GameGlobal::PLAYERNAME, text);
     hideEntry();
+    if (!PP::HasKey(GameGlobal::PLAYERNAME)) {
+        // The HUD panels make the key at their first start; without it there is nothing to rename.
+        platform::Log::error("Zarvik no saved player name to change");
+        return;
+    }
+    // An unchanged name is left as stored, byte for byte (it may hold marks only on the screen).
+    if (text != shownName(stored)) PP::SetString(GameGlobal::PLAYERNAME, text);
     showName(PP::GetString(GameGlobal::PLAYERNAME));
 }
 
