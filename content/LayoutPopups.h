@@ -63,8 +63,8 @@ inline constexpr platform::Vec2 page{0, 40};
 inline constexpr platform::Vec2 pageSize{900, 1160};
 inline constexpr platform::Vec2 heading{0, 520};  // in the page's frame
 inline constexpr platform::Vec2 headingSize{860, 90};
-inline constexpr platform::Vec2 body{0, -40};
-inline constexpr platform::Vec2 bodySize{860, 1000};
+inline constexpr platform::Vec2 body{0, 50};
+inline constexpr platform::Vec2 bodySize{860, 880};
 inline constexpr float dotsY = -600, dotStep = 70;
 inline constexpr platform::Vec2 dotSize{40, 40};
 inline constexpr float arrowX = 340;
