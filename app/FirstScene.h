@@ -7,7 +7,7 @@ class Engine;
 namespace cardova::app {
 
 // The scene a run opens on.
-inline constexpr const char* kFirstScene = "MenuScene";
+inline constexpr const char* kFirstScene = "SplashScene";
 // Registers the game's scenes with the engine.
 void registerGameScenes(platform::Engine& engine);
 

@@ -25,7 +25,7 @@ public:
         platform::DeploymentSettings settings;
         bool desktopClients = false;  // the phone's clients as desktop stand-ins; fakes otherwise
     };
-    // The game's own scenes, opening on "MenuScene".
+    // The game's own scenes, opening on the splash, which loads "MenuScene".
     static Setup gameSetup();
 
     GameHost(const Options& options, Setup setup);

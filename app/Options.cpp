@@ -25,6 +25,7 @@ const char* Options::usage() {
            "  --seed N             a fixed seed for the shuffle\n"
            "  --config FILE        deployment settings (JSON)\n"
            "  --size WxH           window or screenshot size in pixels (default 540x960)\n"
+           "  --version            print the version and stop\n"
            "  --help               this text\n";
 }
 
@@ -56,6 +57,8 @@ Options Options::parse(const std::vector<std::string>& args) {
             o.width = number<int>(arg, v.substr(0, x), 64);
             o.height = number<int>(arg, v.substr(x + 1), 64);
             if (o.width > 8192 || o.height > 8192) throw UsageError("--size: at most 8192x8192");
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {

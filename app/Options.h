@@ -25,6 +25,7 @@ struct Options {
     int width = 540;            // window, or the headless screen and its screenshots
     int height = 960;
     bool help = false;
+    bool version = false;  // print the running version and stop
 
     // Throws UsageError for an unknown option, a missing or bad value.
     static Options parse(const std::vector<std::string>& args);

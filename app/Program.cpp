@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/BuildVersion.h"
 #include "platform/DeploymentSettings.h"
 #include "app/GameArt.h"
 #include "app/GameHost.h"
@@ -14,6 +16,7 @@
 #include "app/SdlLinkOpener.h"
 #include "app/SdlSystem.h"
 #include "app/WindowLoop.h"
+#include "content/art/MusicWorker.h"
 #include "content/art/SoundClips.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/Log.h"
@@ -23,8 +26,12 @@
 namespace cardova::app {
 namespace {
 
-std::unique_ptr<platform::AudioDevice> openSound() {
-    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) return device;
+std::unique_ptr<platform::AudioDevice> openSound(bool& withMusic) {
+    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) {
+        device->expectClip(content::art::MusicWorker::kClip);  // made once the game runs
+        withMusic = true;
+        return device;
+    }
     return std::make_unique<platform::SilentAudioDevice>();
 }
 
@@ -46,14 +53,17 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     }
     GameArt art;
     GameHost::Setup setup = GameHost::gameSetup();
+    bool withMusic = false;
     setup.settings = std::move(settings);
     setup.desktopClients = true;
     if (!options.headless) {
-        setup.audio = openSound();
+        setup.audio = openSound(withMusic);
         setup.links = std::make_unique<SdlLinkOpener>();
     }
     GameHost host(options, std::move(setup));
     if (options.headless) return HeadlessLoop(host, art, options).run(script);
+    std::optional<content::art::MusicWorker> music;  // after the engine, which receives it; stopped before it goes
+    if (withMusic) music.emplace();
     return WindowLoop(host, art, options).run();
 }
 
@@ -69,6 +79,10 @@ int runProgram(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << Options::usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "cardova " << platform::kBuildVersion << '\n';
         return 0;
     }
     platform::DeploymentSettings settings;

@@ -7,11 +7,11 @@ namespace cardova::app {
 
 // One line of a headless script.
 struct ScriptCommand {
-    enum class Kind { Press, Key, Wait, Screenshot, Dump, Type };
+    enum class Kind { Press, Key, Wait, Screenshot, Dump, Type, WaitFor };
     Kind kind = Kind::Dump;
     std::string argument;  // the button, key name, file or text
     SDL_Keycode key = SDLK_UNKNOWN;
-    double seconds = 0;
+    double seconds = 0;  // wait: how long; waitfor: the most it waits
     int line = 0;
 };
 

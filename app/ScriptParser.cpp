@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace cardova::app {
 namespace {
@@ -17,9 +18,8 @@ std::string_view trim(std::string_view s) {
 // A script is a test, not a soak: an hour of game time is plenty.
 constexpr double kMaxWait = 3600;
 
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
+// How long `waitfor` gives an object to appear when the line names no time.
+constexpr double kDefaultWaitFor = 10;
 
 // What a message quotes of a line: a long one is cut (at a whole character) so the message stays readable.
 constexpr std::size_t kMaxQuoted = 60;
@@ -28,6 +28,21 @@ std::string quoted(std::string_view text) {
     std::size_t cut = kMaxQuoted;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+// Seconds written as a plain number, at most an hour.
+double secondsOf(std::string_view text, const std::string& command, const std::function<void(const std::string&)>& fail) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        fail(command + ": " + quoted(text) + " is not a number of seconds");
+    if (v < 0) fail(command + ": a negative time");
+    if (v > kMaxWait) fail(command + ": more than an hour");
+    return v;
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -59,13 +74,22 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
     } else if (word == "wait") {
         out.kind = ScriptCommand::Kind::Wait;
         if (arg.empty()) fail("wait needs a number of seconds");
-        double v = 0;
-        auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), v);
-        if (ec != std::errc() || end != arg.data() + arg.size() || !std::isfinite(v))
-            fail("wait: " + quoted(arg) + " is not a number of seconds");
-        if (v < 0) fail("wait: a negative time");
-        if (v > kMaxWait) fail("wait: more than an hour");
-        out.seconds = v;
+        out.seconds = secondsOf(arg, "wait", fail);
+    } else if (word == "waitfor") {
+        out.kind = ScriptCommand::Kind::WaitFor;
+        if (arg.empty()) fail("waitfor needs an object name or path, and may give the most seconds to wait");
+        auto space = arg.find_first_of(" \t");
+        std::string_view name = arg.substr(0, space);
+        if (name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos)
+            fail("waitfor: " + quoted(name) + " is not a path of names like A/B/C");
+        out.argument = std::string(name);
+        out.seconds = kDefaultWaitFor;
+        if (space != std::string_view::npos) {
+            std::string_view rest = trim(arg.substr(space));
+            if (rest.find_first_of(" \t") != std::string_view::npos)
+                fail("waitfor takes a name and at most a number of seconds, not " + quoted(arg));
+            out.seconds = secondsOf(rest, "waitfor", fail);
+        }
     } else if (word == "screenshot") {
         out.kind = ScriptCommand::Kind::Screenshot;
         if (arg.empty()) fail("screenshot needs a file name");
@@ -77,7 +101,7 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
         out.kind = ScriptCommand::Kind::Type;
         if (arg.empty()) fail("type needs the text to type");
     } else {
-        fail("unknown command " + quoted(word) + " (press, key, wait, screenshot, dump, type)");
+        fail("unknown command " + quoted(word) + " (press, key, wait, waitfor, screenshot, dump, type)");
     }
     return true;
 }

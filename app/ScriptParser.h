@@ -16,7 +16,8 @@ public:
 };
 
 // Reads a headless script: one command a line, blank lines and # comments skipped.
-//   press NAME|PATH   key KEYNAME   wait SECONDS   screenshot FILE.png   dump   type TEXT
+//   press NAME|PATH   key KEYNAME   wait SECONDS   waitfor NAME|PATH [SECONDS]
+//   screenshot FILE.png   dump   type TEXT
 class ScriptParser {
 public:
     static std::vector<ScriptCommand> parse(std::istream& in, const std::string& source);

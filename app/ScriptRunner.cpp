@@ -1,11 +1,26 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "app/ButtonLocator.h"
+#include "app/HitTest.h"
 #include "app/ScreenDump.h"
 
 namespace cardova::app {
+namespace {
+
+// What a player could see of the object: shown in the hierarchy, not shrunk
+// to nothing and not slid wholly off the canvas.
+bool isShown(const platform::GameObject& obj) {
+    if (!obj.activeInHierarchy()) return false;
+    platform::Vec3 scale = obj.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    if (obj.size().x <= 0 || obj.size().y <= 0) return true;  // a holder of other things
+    return isOnCanvas(obj);
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(GameHost& host, HeadlessScreen& screen, std::ostream& out, std::ostream& err)
     : host_(host), screen_(screen), input_(host.engine()), out_(out), err_(err) {}
@@ -54,6 +69,22 @@ bool ScriptRunner::runOne(const ScriptCommand& c) {
             host_.step(kStep);
             return true;
         case ScriptCommand::Kind::Wait: wait(c.seconds); return true;
+        case ScriptCommand::Kind::WaitFor: {
+            const auto frames = static_cast<long>(std::lround(c.seconds / kStep));
+            for (long i = 0;; ++i) {
+                if (const platform::GameObject* obj = ButtonLocator::find(engine.scene(), c.argument); obj && isShown(*obj)) {
+                    // One frame with it shown, so what a scene change just built has first run.
+                    host_.step(kStep);
+                    return true;
+                }
+                if (i >= frames) break;
+                if (engine.quitRequested()) return true;  // the game ended: the script ends with it
+                host_.step(kStep);
+            }
+            std::ostringstream secs;
+            secs << c.seconds;
+            return fail(c, "waitfor " + c.argument + ": " + c.argument + " was not shown within " + secs.str() + " s");
+        }
         case ScriptCommand::Kind::Dump:
             out_ << dumpScreen(engine.scene()) << "--\n";
             out_.flush();

@@ -122,6 +122,7 @@ int WindowLoop::run() {
             scene.setHeld(input.held());
             scene.draw(engine.scene(), engine.clock().now());
             SDL_RenderPresent(renderer.get());
+            if (frame == 0) platform::Log::info("window: first frame shown");  // the start-up benchmark waits for this
 
             Uint64 now = SDL_GetPerformanceCounter();
             double spent = (now - last) * tick;

@@ -33,7 +33,9 @@ void BM_Render_TableFrame_Software540x960(benchmark::State& state) {
         cardova::app::GameArt art;
         cardova::app::GameHost host(options, cardova::app::GameHost::gameSetup());
         auto& scene = host.engine().scene();
-        ButtonLocator::press(scene, "PlayButton");
+        wait(host, 2.5);  // through the splash to the home screen
+        if (ButtonLocator::press(scene, "PlayButton") != ButtonLocator::Outcome::Pressed)
+            state.SkipWithError("no home screen after the splash");
         wait(host, 1);
         if (ButtonLocator::press(scene, "DealButton") != ButtonLocator::Outcome::Pressed)
             state.SkipWithError("the table would not deal");

@@ -1,13 +1,17 @@
-// Start-up to the first drawn frame, headless: in this process (art, engine,
-// the menu scene, one frame, one draw), and as the real program, whose peak
-// memory the kernel reports for the child.
+// Start-up to the first drawn frame (the splash): headless in this process
+// (art, engine, the first scene, one frame, one draw); as the real program,
+// headless and in a window with sound, whose peak memory the kernel reports
+// for the child; and the peak memory of a headless run that opens every screen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/GameArt.h"
 #include "app/GameHost.h"
@@ -18,6 +22,18 @@ namespace {
 
 std::filesystem::path scratch() {
     return std::filesystem::temp_directory_path() / ("cardova-bench-start-" + std::to_string(::getpid()));
+}
+
+std::filesystem::path binary() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cardova"; }
+
+// Deployment settings that point nowhere beyond this machine, beside the saved game.
+std::string localConfig() {
+    auto dir = std::filesystem::temp_directory_path() / ("cardova-bench-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto file = dir / "local.json";
+    std::ofstream(file) << R"({"storeLink": "", "storeWebLink": "", "privacyPolicyUrl": "", "termsUrl": "",)"
+                        << R"( "probeAddress": "http://127.0.0.1:9/", "remoteSettingsSource": ""})";
+    return file.string();
 }
 
 void BM_Startup_FirstFrame_InProcess(benchmark::State& state) {
@@ -39,19 +55,21 @@ BENCHMARK(BM_Startup_FirstFrame_InProcess)->Unit(benchmark::kMillisecond);
 
 // `cardova --headless --frames 1`: the whole process, from exec to exit after its first drawn frame.
 void BM_Startup_Program(benchmark::State& state) {
-    auto binary = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cardova";
+    const auto binary = ::binary();
     if (!std::filesystem::exists(binary)) {
         state.SkipWithError("no cardova binary beside the benchmarks");
         return;
     }
     long peakKb = 0;
+    const std::string config = localConfig();
     for (auto _ : state) {
         std::filesystem::remove_all(scratch());
         pid_t pid = fork();
         if (pid == 0) {
             std::string dir = scratch().string();
             ::freopen("/dev/null", "w", stderr);
-            execl(binary.c_str(), "cardova", "--headless", "--frames", "1", "--data-dir", dir.c_str(), nullptr);
+            execl(binary.c_str(), "cardova", "--headless", "--frames", "1", "--data-dir", dir.c_str(), "--config",
+                  config.c_str(), nullptr);
             _exit(127);
         }
         int status = 0;
@@ -64,5 +82,104 @@ void BM_Startup_Program(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peakKb / 1024.0;
 }
 BENCHMARK(BM_Startup_Program)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `cardova --frames 1` in a window (SDL's dummy video and audio drivers), so with
+// the sound device, the short clips and the music worker: the wall time from
+// exec to the log line the window writes once its first frame is presented.
+// The benchmark's own time runs on to the exit.
+void BM_Startup_WindowFirstFrame(benchmark::State& state) {
+    const auto program = binary();
+    const std::string config = localConfig();
+    double firstFrameMs = 0, worstMs = 0;
+    long peakKb = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(scratch());
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], 2);
+            close(out[0]);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::string dir = scratch().string();
+            execl(program.c_str(), "cardova", "--frames", "1", "--data-dir", dir.c_str(), "--config", config.c_str(),
+                  nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        std::string seen;
+        char buf[512];
+        double at = -1;
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+            seen.append(buf, static_cast<std::size_t>(n));
+            if (at < 0 && seen.find("first frame shown") != std::string::npos)
+                at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        close(out[0]);
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at < 0) {
+            state.SkipWithError("cardova failed or drew no frame");
+            return;
+        }
+        firstFrameMs += at;
+        worstMs = std::max(worstMs, at);
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+        ++runs;
+    }
+    std::filesystem::remove_all(scratch());
+    state.counters["first_frame_ms"] = runs ? firstFrameMs / runs : 0;
+    state.counters["worst_first_frame_ms"] = worstMs;
+    state.counters["peak_rss_mb"] = peakKb / 1024.0;
+}
+BENCHMARK(BM_Startup_WindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// A headless run that goes through the splash and opens every screen in turn,
+// then plays a hand: the most memory the whole process held.
+void BM_Startup_EveryScreenPeakMemory(benchmark::State& state) {
+    const auto program = binary();
+    const std::string config = localConfig();
+    const auto script = std::filesystem::temp_directory_path() / ("cardova-bench-screens-" + std::to_string(::getpid()));
+    std::ofstream(script) << "waitfor PlayButton\n"
+                             "press ProfileButton\nwait 0.6\npress Popups/ProfileScreen/Panel/CloseButton\nwait 0.6\n"
+                             "press MissionButton\nwait 0.6\npress Popups/MissionsScreen/Panel/CloseButton\nwait 0.6\n"
+                             "press SettingsButton\nwait 0.6\npress EditNameButton\nwait 0.2\npress SaveNameButton\n"
+                             "press Popups/SettingsScreen/Panel/CloseButton\nwait 0.6\n"
+                             "press HelpButton\nwait 0.6\npress HelpNextButton\npress HelpNextButton\npress HelpNextButton\n"
+                             "press Popups/HelpScreen/Panel/CloseButton\nwait 0.6\n"
+                             "press AdButton\nwait 0.6\npress Popups/DailyOffers/Panel/CloseButton\nwait 0.6\n"
+                             "press PlayButton\nwait 1\npress DealButton\nwait 3\n";
+    long peakKb = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(scratch());
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string dir = scratch().string();
+            ::freopen("/dev/null", "w", stderr);
+            execl(program.c_str(), "cardova", "--script", script.c_str(), "--data-dir", dir.c_str(), "--config",
+                  config.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the script failed: some screen could not be opened");
+            return;
+        }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    std::filesystem::remove_all(scratch());
+    std::filesystem::remove(script);
+    state.counters["peak_rss_mb"] = peakKb / 1024.0;
+}
+BENCHMARK(BM_Startup_EveryScreenPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -23,4 +23,54 @@ inline constexpr platform::Vec2 closeButton{0, -500};
 inline constexpr platform::Vec2 closeButtonSize{360, 110};
 }  // namespace profile
 
+namespace settings {
+inline constexpr platform::Vec2 panelSize{940, 1400};
+inline constexpr platform::Vec2 title{0, 610};
+inline constexpr platform::Vec2 titleSize{700, 100};
+inline constexpr float captionX = -250;
+inline constexpr platform::Vec2 captionSize{360, 80};
+inline constexpr float switchX = 300;
+inline constexpr platform::Vec2 switchSize{220, 96};
+inline constexpr float nameRowY = 440, musicRowY = 290, sfxRowY = 150;
+inline constexpr platform::Vec2 nameValue{20, 440};
+inline constexpr platform::Vec2 nameValueSize{380, 80};
+inline constexpr platform::Vec2 linkSize{640, 100};
+inline constexpr float privacyY = -10, termsY = -140;
+inline constexpr platform::Vec2 version{0, -290};
+inline constexpr platform::Vec2 versionSize{640, 60};
+inline constexpr platform::Vec2 clockCaption{-100, -350};
+inline constexpr platform::Vec2 clockCaptionSize{240, 44};
+inline constexpr platform::Vec2 clockValue{160, -350};
+inline constexpr platform::Vec2 clockValueSize{240, 44};
+inline constexpr platform::Vec2 closeButton{0, -560};
+inline constexpr platform::Vec2 closeButtonSize{360, 110};
+// The name entry, over the rows while it is shown.
+inline constexpr platform::Vec2 entry{0, 300};
+inline constexpr platform::Vec2 entrySize{880, 440};
+inline constexpr platform::Vec2 entryCaption{0, 140};
+inline constexpr platform::Vec2 entryCaptionSize{760, 70};
+inline constexpr platform::Vec2 field{0, 20};
+inline constexpr platform::Vec2 fieldSize{760, 110};
+inline constexpr platform::Vec2 saveButton{0, -130};
+inline constexpr platform::Vec2 saveButtonSize{280, 100};
+}  // namespace settings
+
+namespace help {
+inline constexpr platform::Vec2 panelSize{980, 1560};
+inline constexpr platform::Vec2 title{0, 700};
+inline constexpr platform::Vec2 titleSize{700, 100};
+inline constexpr platform::Vec2 page{0, 40};
+inline constexpr platform::Vec2 pageSize{900, 1160};
+inline constexpr platform::Vec2 heading{0, 520};  // in the page's frame
+inline constexpr platform::Vec2 headingSize{860, 90};
+inline constexpr platform::Vec2 body{0, 50};
+inline constexpr platform::Vec2 bodySize{860, 880};
+inline constexpr float dotsY = -600, dotStep = 70;
+inline constexpr platform::Vec2 dotSize{40, 40};
+inline constexpr float arrowX = 340;
+inline constexpr platform::Vec2 arrowSize{160, 100};
+inline constexpr platform::Vec2 closeButton{0, -710};
+inline constexpr platform::Vec2 closeButtonSize{360, 110};
+}  // namespace help
+
 }  // namespace cardova::content::layout::popups

@@ -1,4 +1,5 @@
 #include "content/DailyOfferContent.h"
+#include "content/HelpScreenContent.h"
 #include "content/HomeScreenContent.h"
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
@@ -6,6 +7,7 @@
 #include "content/ProfileScreenContent.h"
 #include "content/Scenes.h"
 #include "content/ServiceObjectsContent.h"
+#include "content/SettingsScreenContent.h"
 #include "content/TableScreenContent.h"
 
 namespace cardova::content {
@@ -28,6 +30,8 @@ void buildMenuScene(platform::Scene&) {
     addLevelUpScreen(menu);
     addMissionsScreen(menu);
     addDailyOffer(menu);
+    addSettingsScreen(menu);
+    addHelpScreen(menu);
 }
 
 }  // namespace cardova::content

@@ -32,6 +32,8 @@ struct ServiceObjects {
 // Call from a scene builder. Creates the root objects "GameGlobal", "MainApp",
 // "SoundManager", "LeaderboardScript", "AdManager", "RemoteSettingsHelper" and
 // "SubScreenPopup". Each screen's content file links itself into the hub.
+// After the splash its RemoteSettingsHelper, which survives, keeps the place
+// and this one removes itself; a menu scene loaded on its own keeps this one.
 ServiceObjects buildServiceObjects();
 
 // The named sounds of the game, one source each; the clip is the sound's name.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Application.h"
+#include "platform/BuildVersion.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -21,6 +22,7 @@ Engine::Engine(Services services) : services_(std::move(services)) {
     if (!services_.links) services_.links = std::make_unique<LoggingLinkOpener>();
     if (!services_.audio) services_.audio = std::make_unique<SilentAudioDevice>();
     if (!services_.dateTime) services_.dateTime = std::make_unique<SystemDateTime>();
+    if (services_.version.empty()) services_.version = kBuildVersion;
     Input::reset();
     updates_.reserve(512);
     starts_.reserve(512);

@@ -33,7 +33,7 @@ struct Services {
     std::unique_ptr<ShareChooser> share;
     std::unique_ptr<DateTimeSource> dateTime;
     DeploymentSettings settings;
-    std::string version = "1.0";
+    std::string version;  // the application's version string; empty: the build's own
 };
 
 }  // namespace platform

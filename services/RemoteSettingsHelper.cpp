@@ -1,6 +1,7 @@
 #include "services/RemoteSettingsHelper.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SingleInstance.h"
 
 namespace cardova {
@@ -10,6 +11,8 @@ platform::Ref<RemoteSettingsHelper> RemoteSettingsHelper::instance;
 void RemoteSettingsHelper::Awake() {
     if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
+    // No remote source is fetched yet: the fetch reports at once, with the defaults.
+    isDataLoaded = true;
 }
 
 void RemoteSettingsHelper::OnDestroy() {
@@ -19,6 +22,14 @@ void RemoteSettingsHelper::OnDestroy() {
 bool RemoteSettingsHelper::adsEnabled() {
     const RemoteSettingsHelper* s = instance.get();
     return s && s->isAdEnable;
+}
+
+bool RemoteSettingsHelper::fetchReported() {
+    if (const RemoteSettingsHelper* s = instance.get()) return s->isDataLoaded;
+    static bool told = false;
+    if (!told) platform::Log::error("Zarvik no remote settings object; not waiting for a fetch");
+    told = true;
+    return true;
 }
 
 }  // namespace cardova

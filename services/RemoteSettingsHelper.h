@@ -7,11 +7,13 @@
 namespace cardova {
 
 // The remote settings of this run. For now only the values others read:
-// the advert switch and the released version, with their defaults.
+// the advert switch and the released version, with their defaults, and
+// whether the one fetch of the run has reported its end.
 class RemoteSettingsHelper : public platform::Component {
 public:
     static platform::Ref<RemoteSettingsHelper> instance;
 
+    bool isDataLoaded = false;  // the fetch has reported (success or not) and every value is stored
     bool isAdEnable = false;
     std::string version;
 
@@ -20,6 +22,9 @@ public:
 
     // The advert switch of the live instance; off when there is none.
     static bool adsEnabled();
+    // True once the live instance's fetch has reported. With no instance nothing
+    // will ever report, so that reads as reported too (and is logged once).
+    static bool fetchReported();
 };
 
 }  // namespace cardova

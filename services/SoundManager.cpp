@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SingleInstance.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "player/GameGlobal.h"
 
 namespace cardova {
 
@@ -19,6 +21,12 @@ void SoundManager::Awake() {
         source.loop = s.loop;
         s.source = source.ref<platform::AudioSource>();
     }
+    // A saved "SFX" 0 silences the click from the start, not only once the settings screen has run.
+    namespace PP = platform::PlayerPrefs;
+    if (PP::HasKey(GameGlobal::SFX) && PP::GetInt(GameGlobal::SFX) != 1)
+        for (Sound& s : sounds)
+            if (s.clip == "ButtonSound")
+                if (auto* src = s.source.get()) src->setEnabled(false);
 }
 
 void SoundManager::OnDestroy() {

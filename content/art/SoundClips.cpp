@@ -67,34 +67,12 @@ platform::PcmClip levelUp() {
     return finish(s, 0.65);
 }
 
-// Four bars of a slow lounge groove: electric-piano chords, a walking bass and
-// brushed hats. It loops seamlessly because every note ends inside the loop.
-platform::PcmClip music() {
-    const double beat = 60.0 / 92;
-    const double bar = 4 * beat;
-    Synth s(4 * bar, kRate);
-    const std::array<std::array<int, 4>, 4> chords{{{60, 64, 67, 71}, {57, 60, 64, 67}, {62, 65, 69, 72}, {55, 59, 62, 65}}};
-    const std::array<std::array<int, 4>, 4> bass{{{36, 40, 43, 45}, {33, 36, 40, 43}, {38, 41, 45, 47}, {31, 35, 38, 40}}};
-    for (int b = 0; b < 4; ++b) {
-        double t0 = b * bar;
-        for (int n : chords[b]) {
-            s.tone(t0, note(n), bar * 0.55, 0.14, 2.2, 3, 0.3);
-            s.tone(t0 + 2.5 * beat, note(n), bar * 0.35, 0.08, 3.0, 3, 0.3);
-        }
-        for (int k = 0; k < 4; ++k) s.tone(t0 + k * beat, note(bass[b][k]), beat * 0.95, 0.35, 2.5, 2, 0.25);
-        for (int k = 0; k < 8; ++k) s.noise(t0 + k * beat / 2, 0.06, k % 2 ? 0.05 : 0.03, 0.1, 60);
-    }
-    s.normalize(0.4);
-    return {s.stereo()};
-}
-
 }  // namespace
 
 std::map<std::string, platform::PcmClip> synthesizeGameSounds() {
     std::map<std::string, platform::PcmClip> clips;
     clips["ButtonSound"] = button();
     clips["CardSound1"] = card();
-    clips["GameMusic"] = music();
     clips["CoinSound"] = coin();
     clips["CoinDecreaseSound"] = coinDecrease();
     clips["MissionSound"] = mission();

@@ -19,13 +19,27 @@ void Synth::tone(double at, double freq, double length, double gain, double deca
     auto start = static_cast<std::size_t>(at * rate_);
     auto n = static_cast<std::size_t>(length * rate_);
     const double w = 2 * std::numbers::pi * freq / rate_;
+    // Each partial is a phasor turned by a fixed step, with its own decay as a
+    // fixed factor per sample: no sin() or exp() per sample.
+    struct Partial {
+        double c, s, stepC, stepS, amp, fade;
+    };
+    std::vector<Partial> ps;
+    double amp = 1;
+    for (int k = 1; k <= partials; ++k) {
+        // Upper partials fade faster, like a struck string or bell.
+        ps.push_back({1, 0, std::cos(w * k), std::sin(w * k), amp, std::exp(-decay * (k - 1) * 0.5 / rate_)});
+        amp *= brightness;
+    }
     for (std::size_t i = 0; i < n && start + i < buf_.size(); ++i) {
         double t = static_cast<double>(i) / rate_;
-        double v = 0, amp = 1;
-        for (int k = 1; k <= partials; ++k) {
-            // Upper partials fade faster, like a struck string or bell.
-            v += amp * std::sin(w * k * i) * std::exp(-decay * (k - 1) * 0.5 * t);
-            amp *= brightness;
+        double v = 0;
+        for (Partial& p : ps) {
+            v += p.amp * p.s;
+            const double c = p.c * p.stepC - p.s * p.stepS;
+            p.s = p.s * p.stepC + p.c * p.stepS;
+            p.c = c;
+            p.amp *= p.fade;
         }
         buf_[start + i] += static_cast<float>(gain * v * envelope(t, length, decay));
     }

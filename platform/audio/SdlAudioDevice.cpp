@@ -73,15 +73,47 @@ SdlAudioDevice::Playable* SdlAudioDevice::playable(const std::string& clip, floa
     return out;
 }
 
+bool SdlAudioDevice::start(VoiceId id, Playable& p, float volume, bool loop) {
+    int channel = Mix_PlayChannel(-1, p.chunk.get(), loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return false;  // every channel busy: this one is dropped
+    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+    owner_[channel] = id;
+    return true;
+}
+
 VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch, bool loop) {
+    if (loop && !clips_.count(clip) &&
+        std::find(expected_.begin(), expected_.end(), clip) != expected_.end()) {
+        VoiceId id = next_++;
+        waiting_.push_back({id, clip, volume, pitch});
+        return id;
+    }
     Playable* p = playable(clip, pitch);
     if (!p) return 0;
-    int channel = Mix_PlayChannel(-1, p->chunk.get(), loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one is dropped
-    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
     VoiceId id = next_++;
-    owner_[channel] = id;
-    return id;
+    return start(id, *p, volume, loop) ? id : 0;
+}
+
+void SdlAudioDevice::expectClip(const std::string& clip) {
+    if (!clips_.count(clip) && std::find(expected_.begin(), expected_.end(), clip) == expected_.end())
+        expected_.push_back(clip);
+}
+
+void SdlAudioDevice::addClip(const std::string& clip, PcmClip samples) {
+    expected_.erase(std::remove(expected_.begin(), expected_.end(), clip), expected_.end());
+    if (samples.samples.empty()) return;
+    clips_[clip] = std::move(samples);
+    std::vector<Waiting> ready;
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (it->clip == clip) {
+            ready.push_back(*it);
+            it = waiting_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Waiting& w : ready)
+        if (Playable* p = playable(w.clip, w.pitch)) start(w.id, *p, w.volume, true);
 }
 
 int SdlAudioDevice::channelOf(VoiceId voice) const {
@@ -92,6 +124,8 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.id == voice; }),
+                   waiting_.end());
     int c = channelOf(voice);
     if (c < 0) return;
     Mix_HaltChannel(c);
@@ -99,11 +133,15 @@ void SdlAudioDevice::stop(VoiceId voice) {
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {
+    for (const Waiting& w : waiting_)
+        if (w.id == voice) return true;  // a loop that starts once its clip is made
     int c = channelOf(voice);
     return c >= 0 && Mix_Playing(c) != 0;
 }
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
+    for (Waiting& w : waiting_)
+        if (w.id == voice) w.volume = volume;
     int c = channelOf(voice);
     if (c >= 0) Mix_Volume(c, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
 }

@@ -11,11 +11,6 @@
 
 namespace platform {
 
-// A clip as samples: 16-bit, interleaved stereo, at SdlAudioDevice::kRate.
-struct PcmClip {
-    std::vector<std::int16_t> samples;
-};
-
 // Plays named clips through SDL_mixer, one mixer channel per voice. Pitch is
 // made by resampling the clip once per pitch asked for.
 class SdlAudioDevice final : public AudioDevice {
@@ -33,6 +28,8 @@ public:
     void stop(VoiceId voice) override;
     bool isPlaying(VoiceId voice) const override;
     void setVolume(VoiceId voice, float volume) override;
+    void expectClip(const std::string& clip) override;
+    void addClip(const std::string& clip, PcmClip samples) override;
 
 private:
     SdlAudioDevice() = default;
@@ -46,6 +43,17 @@ private:
     };
     Playable* playable(const std::string& clip, float pitch);
     int channelOf(VoiceId voice) const;
+    // Starts the playable on a free channel as `id`; false when every channel is busy.
+    bool start(VoiceId id, Playable& p, float volume, bool loop);
+
+    // A looping play asked for before its clip was made.
+    struct Waiting {
+        VoiceId id;
+        std::string clip;
+        float volume, pitch;
+    };
+    std::vector<std::string> expected_;
+    std::vector<Waiting> waiting_;
 
     std::map<std::string, PcmClip> clips_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Playable>> playables_;  // by clip and pitch in percent

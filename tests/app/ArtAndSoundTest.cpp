@@ -120,10 +120,10 @@ TEST_F(ArtTest, IdsOutsideTheCatalogueAreNotPainted) {
     EXPECT_FALSE(book.knows("nothing"));
 }
 
-TEST(SoundTest, SevenAudibleClipsAndAMusicLoopThatDoesNotClick) {
+TEST(SoundTest, SixAudibleShortClipsThatDoNotClick) {
     auto clips = cardova::content::art::synthesizeGameSounds();
-    const std::set<std::string> names{"ButtonSound", "CardSound1",   "GameMusic",   "CoinSound",
-                                      "CoinDecreaseSound", "MissionSound", "LevelUpSound"};
+    const std::set<std::string> names{"ButtonSound", "CardSound1", "CoinSound", "CoinDecreaseSound", "MissionSound",
+                                      "LevelUpSound"};
     std::set<std::string> got;
     for (const auto& [name, clip] : clips) {
         SCOPED_TRACE(name);
@@ -137,8 +137,6 @@ TEST(SoundTest, SevenAudibleClipsAndAMusicLoopThatDoesNotClick) {
         EXPECT_LE(std::abs(static_cast<int>(clip.samples.back())), 200);
     }
     EXPECT_EQ(got, names);
-    double musicSeconds = clips["GameMusic"].samples.size() / 2.0 / platform::SdlAudioDevice::kRate;
-    EXPECT_GT(musicSeconds, 5);
     EXPECT_LT(clips["ButtonSound"].samples.size() / 2.0 / platform::SdlAudioDevice::kRate, 0.2);
 }
 

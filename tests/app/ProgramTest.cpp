@@ -65,6 +65,7 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
     TempDir dir;
     const std::string script =
         "# one hand, stood on the opening cards\n"
+        "waitfor PlayButton\n"
         "press PlayButton\n"
         "wait 1\n"
         "screenshot before.png\n"
@@ -111,7 +112,7 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
 
 TEST(ProgramTest, TheSameSeedDealsTheSameHand) {
     TempDir dir;
-    const std::string script = "press PlayButton\nwait 1\npress DealButton\nwait 3\ndump\n";
+    const std::string script = "waitfor PlayButton\npress PlayButton\nwait 1\npress DealButton\nwait 3\ndump\n";
     auto a = runCardova(dir, "--script - --seed 5 --data-dir a", script);
     auto b = runCardova(dir, "--script - --seed 5 --data-dir b", script);
     ASSERT_EQ(a.exitCode, 0) << a.err;
@@ -122,10 +123,10 @@ TEST(ProgramTest, TheSameSeedDealsTheSameHand) {
 TEST(ProgramTest, TheTablesKeysPlayAHandExactlyAsItsButtonsDo) {
     TempDir dir;
     auto byButtons = runCardova(dir, "--script - --seed 21 --data-dir a",
-                                "press PlayButton\nwait 1\npress DealButton\nwait 3\npress StandButton\nwait 5\ndump\n");
+                                "waitfor PlayButton\npress PlayButton\nwait 1\npress DealButton\nwait 3\npress StandButton\nwait 5\ndump\n");
     // Return deals, S stands; after the hand H and D find their buttons gone and do nothing.
     auto byKeys = runCardova(dir, "--script - --seed 21 --data-dir b",
-                             "press PlayButton\nwait 1\nkey Return\nwait 3\nkey S\nwait 5\nkey H\nkey D\ndump\n");
+                             "waitfor PlayButton\npress PlayButton\nwait 1\nkey Return\nwait 3\nkey S\nwait 5\nkey H\nkey D\ndump\n");
     ASSERT_EQ(byButtons.exitCode, 0) << byButtons.err;
     ASSERT_EQ(byKeys.exitCode, 0) << byKeys.err;
     EXPECT_THAT(byKeys.out, HasSubstr(" badge:"));
@@ -144,8 +145,11 @@ TEST(ProgramTest, BadInputGivesAClearMessageAndAFailingExit) {
         {"--wobble", "", "cardova: unknown option \"--wobble\"", 2},
         {"--script missing.txt", "", "cardova: cannot read the script missing.txt", 2},
         {"--script -", "wait 1\npres DealButton\n", "cardova: <stdin>:2: unknown command \"pres\"", 2},
-        {"--script - --data-dir d", "press NoSuchButton\n", "line 1: press NoSuchButton: no object named NoSuchButton", 1},
-        {"--script - --data-dir d", "press DealButton\n", "line 1: press DealButton: DealButton is hidden", 1},
+        {"--script - --data-dir d", "waitfor PlayButton\npress NoSuchButton\n",
+         "line 2: press NoSuchButton: no object named NoSuchButton", 1},
+        {"--script - --data-dir d", "waitfor PlayButton\npress DealButton\n", "line 2: press DealButton: DealButton is hidden", 1},
+        {"--script - --data-dir d", "waitfor DealButton 1.5\n", "line 1: waitfor DealButton: DealButton was not shown within 1.5 s", 1},
+        {"--script - --data-dir d", "press PlayButton\n", "line 1: press PlayButton: no object named PlayButton", 1},
         {"--script - --data-dir d", "screenshot /nonexistent/dir/x.png\n", "line 1: screenshot: cannot write", 1},
         {"--headless --config bad.json", "", "cardova: bad.json: \"leaderboardId\" must be a string", 2},
     };
@@ -159,15 +163,42 @@ TEST(ProgramTest, BadInputGivesAClearMessageAndAFailingExit) {
 
 TEST(ProgramTest, TheBackKeyQuitsAndTheRestOfTheScriptIsSkipped) {
     TempDir dir;
-    auto run = runCardova(dir, "--script - --data-dir d", "key Escape\npress NoSuchButton\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* script : {"waitfor PlayButton\nkey Escape\npress NoSuchButton\n", "key Escape\npress NoSuchButton\n"}) {
+        SCOPED_TRACE(script);  // at home, and on the splash
+        auto run = runCardova(dir, "--script - --data-dir d", script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    }
 }
 
-TEST(ProgramTest, TheWindowStartsAndQuitsCleanlyWithoutADisplay) {
+TEST(ProgramTest, TheSplashLeadsHomeWithinItsTwoSeconds) {
     TempDir dir;
-    auto run = runCardova(dir, "--frames 30 --data-dir d", "", "SDL_VIDEODRIVER=dummy");
+    // At a quarter second the bar has grown a little; the home screen comes about two seconds in.
+    auto run = runCardova(dir, "--script - --data-dir d", "wait 0.25\ndump\nwaitfor PlayButton 2.4\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto first = run.out.substr(0, run.out.find("--\n"));
+    EXPECT_THAT(first, HasSubstr("label \"CARDOVA\""));
+    EXPECT_THAT(first, testing::ContainsRegex("label \"[1-9][0-9]?%\""));
+    EXPECT_THAT(first, testing::Not(HasSubstr("PlayButton")));
+    EXPECT_THAT(lastScreen(run.out), HasSubstr("button PlayButton"));
+    EXPECT_THAT(lastScreen(run.out), HasSubstr("label \"2000\""));  // the home panel has started
+}
+
+TEST(ProgramTest, VersionPrintsTheBuildsVersion) {
+    TempDir dir;
+    auto run = runCardova(dir, "--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "cardova 1.0.0\n");
+}
+
+TEST(ProgramTest, TheWindowGoesThroughTheSplashHomeAndQuitsCleanlyWithoutADisplay) {
+    TempDir dir;
+    // Well past the splash's two seconds at the display's rate; the home panels then create the player.
+    auto run = runCardova(dir, "--frames 240 --data-dir d", "", "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, testing::Not(HasSubstr("[error]")));
+    auto store = readStore(dir / "d" / "cardova.db");
+    EXPECT_EQ(store["PLAYERCOIN"], "2000");
+    EXPECT_EQ(store["PLAYERNAME"], "Guest_User");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(ScriptParserTest, BadLinesSayWhereAndWhat) {
         const char* message;
     };
     const Case cases[] = {
-        {"prss DealButton", "hand.txt:7: unknown command \"prss\" (press, key, wait, screenshot, dump, type)"},
+        {"prss DealButton", "hand.txt:7: unknown command \"prss\" (press, key, wait, waitfor, screenshot, dump, type)"},
         {"press", "hand.txt:7: press needs a button name or path"},
         {"press Deal Button", "hand.txt:7: press takes one name, not \"Deal Button\""},
         {"press A//B", "hand.txt:7: press: \"A//B\" is not a path of names like A/B/C"},
@@ -48,6 +48,11 @@ TEST(ScriptParserTest, BadLinesSayWhereAndWhat) {
         {"screenshot table.jpg", "hand.txt:7: screenshot: \"table.jpg\" does not end in .png"},
         {"dump now", "hand.txt:7: dump takes nothing after it"},
         {"type", "hand.txt:7: type needs the text to type"},
+        {"waitfor", "hand.txt:7: waitfor needs an object name or path, and may give the most seconds to wait"},
+        {"waitfor PlayButton soon", "hand.txt:7: waitfor: \"soon\" is not a number of seconds"},
+        {"waitfor PlayButton -2", "hand.txt:7: waitfor: a negative time"},
+        {"waitfor PlayButton 5 6", "hand.txt:7: waitfor takes a name and at most a number of seconds, not \"PlayButton 5 6\""},
+        {"waitfor A//B", "hand.txt:7: waitfor: \"A//B\" is not a path of names like A/B/C"},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.line), c.message) << c.line;
 }
@@ -62,9 +67,11 @@ TEST(ScriptParserTest, ReadsEveryCommandAndSkipsBlanksAndComments) {
         "wait 2.5\r\n"
         "type Ann Lee\n"
         "screenshot out/table.png\n"
-        "dump\n");
+        "dump\n"
+        "waitfor PlayButton\n"
+        "waitfor HomeScreen/PlayButton 2.5\n");
     auto commands = ScriptParser::parse(in, "hand.txt");
-    ASSERT_EQ(commands.size(), 7u);
+    ASSERT_EQ(commands.size(), 9u);
     using K = ScriptCommand::Kind;
     EXPECT_EQ(commands[0].kind, K::Press);
     EXPECT_EQ(commands[0].argument, "GamePlayScreen/Controls/DealButton");
@@ -77,6 +84,11 @@ TEST(ScriptParserTest, ReadsEveryCommandAndSkipsBlanksAndComments) {
     EXPECT_EQ(commands[5].argument, "out/table.png");
     EXPECT_EQ(commands[6].kind, K::Dump);
     EXPECT_EQ(commands[6].line, 9);
+    EXPECT_EQ(commands[7].kind, K::WaitFor);
+    EXPECT_EQ(commands[7].argument, "PlayButton");
+    EXPECT_DOUBLE_EQ(commands[7].seconds, 10);  // the default
+    EXPECT_EQ(commands[8].argument, "HomeScreen/PlayButton");
+    EXPECT_DOUBLE_EQ(commands[8].seconds, 2.5);
 }
 
 TEST(ScriptParserTest, TheFirstBadLineStopsTheWholeScript) {
@@ -85,7 +97,7 @@ TEST(ScriptParserTest, TheFirstBadLineStopsTheWholeScript) {
         ScriptParser::parse(in, "s.txt");
         FAIL() << "no error";
     } catch (const ScriptError& e) {
-        EXPECT_STREQ(e.what(), "s.txt:3: unknown command \"wiat\" (press, key, wait, screenshot, dump, type)");
+        EXPECT_STREQ(e.what(), "s.txt:3: unknown command \"wiat\" (press, key, wait, waitfor, screenshot, dump, type)");
     }
 }
 
@@ -125,6 +137,9 @@ TEST(OptionsTest, ReadsTheRunnersOptions) {
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_FALSE(o.frames);
+
+    EXPECT_FALSE(o.version);
+    EXPECT_TRUE(Options::parse({"--version"}).version);
 
     Options plain = Options::parse({"--headless"});
     EXPECT_EQ(plain.frames, 120);  // a plain headless run ends by itself

@@ -76,6 +76,8 @@ const PopupRow kRows[] = {
     {"MissionsScreen", [](Menu& m) { m.press("MissionButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
     {"LevelUpScreen", openLevelUp, 0.5f, 0.5f, 1.0f, "ButtonSound"},
     {"DailyOffers", [](Menu& m) { m.press("AdButton"); }, 0.5f, 0.5f, 0.2f, "ButtonSound"},
+    {"SettingsScreen", [](Menu& m) { m.press("SettingsButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
+    {"HelpScreen", [](Menu& m) { m.press("HelpButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
 };
 
 TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {

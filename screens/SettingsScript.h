@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "screens/PopupPanel.h"
+
+namespace cardova {
+
+class UserStatsManager;
+
+// The settings screen: the player's name, the music and button-click
+// switches, the version line and the policy pages. The switches read their
+// state from their labels ("ON"/"OFF") and save 1 or 0 under "MUSIC" and "SFX".
+class SettingsScript : public platform::Component {
+public:
+    static constexpr std::size_t kNameLimit = 20;  // characters, not bytes
+
+    platform::Ref<platform::GameObject> inputNameField;  // the name-entry panel
+    platform::Ref<platform::InputField> inputField;
+    platform::Ref<UserStatsManager> userstats;  // the home HUD panel
+    platform::Ref<UserStatsManager> gameHud;    // the table HUD panel
+    platform::Ref<platform::Text> holderText;
+    platform::Ref<platform::GameObject> soundManagerGameobject;
+    platform::Ref<platform::GameObject> tweenParent;
+    platform::Ref<platform::Text> version;
+    platform::Ref<platform::Text> music;
+    platform::Ref<platform::Text> sfx;
+    platform::Ref<platform::Text> nameText;  // the name as the screen's own row shows it
+
+    void Start() override;
+    void OnEnable() override;
+
+    void onEditNAmeClick();
+    void onSaveButtonClick();
+    void onMusicClick();
+    void onSFXClick();
+    void onPrivacyPolicyClick();
+    void onTermsAndCondiotionClick();
+    void OpenScreen();
+    void closeScreen();
+
+    // How a stored name is shown: whole, invalid bytes as replacement marks.
+    static std::string shownName(const std::string& stored);
+
+private:
+    void setEffectSources(bool on);
+    void showName(const std::string& stored);
+    PopupPanel panel{popups::settings};
+};
+
+}  // namespace cardova
