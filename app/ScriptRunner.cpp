@@ -5,19 +5,20 @@
 
 #include "app/ButtonLocator.h"
 #include "app/HitTest.h"
+#include "app/VisibleScreen.h"
 #include "app/ScreenDump.h"
 
 namespace cardova::app {
 namespace {
 
-// What a player could see of the object: shown in the hierarchy, not shrunk
-// to nothing and not slid wholly off the canvas.
-bool isShown(const platform::GameObject& obj) {
+// Shown by the same rule as the dump and presses; a holder of other things
+// (no size of its own) counts once it is active and not shrunk to nothing.
+bool isShown(const platform::Scene& scene, const platform::GameObject& obj) {
     if (!obj.activeInHierarchy()) return false;
     platform::Vec3 scale = obj.lossyScale();
     if (scale.x == 0 || scale.y == 0) return false;
-    if (obj.size().x <= 0 || obj.size().y <= 0) return true;  // a holder of other things
-    return isOnCanvas(obj);
+    if (obj.size().x <= 0 || obj.size().y <= 0) return true;
+    return VisibleScreen(scene).unseen(obj) == Unseen::No;
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ bool ScriptRunner::runOne(const ScriptCommand& c) {
         case ScriptCommand::Kind::WaitFor: {
             const auto frames = static_cast<long>(std::lround(c.seconds / kStep));
             for (long i = 0;; ++i) {
-                if (const platform::GameObject* obj = ButtonLocator::find(engine.scene(), c.argument); obj && isShown(*obj)) {
+                if (const platform::GameObject* obj = ButtonLocator::find(engine.scene(), c.argument); obj && isShown(engine.scene(), *obj)) {
                     // One frame with it shown, so what a scene change just built has first run.
                     host_.step(kStep);
                     return true;

@@ -48,7 +48,7 @@ TEST(RunnerInputTest, ADealInTheFrameTheTableAppearsIsPlayedOut) {
     for (const char* deal : {"key Return", "press DealButton"}) {
         SCOPED_TRACE(deal);
         auto run = runCardova(dir, "--script - --seed 3 --data-dir d" + std::string(deal).substr(0, 1),
-                              "press PlayButton\nwait 0.3\n" + std::string(deal) + "\nwait 10\ndump\n");
+                              "waitfor PlayButton\npress PlayButton\nwait 0.3\n" + std::string(deal) + "\nwait 10\ndump\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         std::string screen = lastScreen(run.out);
         EXPECT_THAT(screen, HasSubstr("card:")) << "the hand was dealt";
@@ -61,7 +61,7 @@ TEST(RunnerInputTest, ADealInTheFrameTheTableAppearsIsPlayedOut) {
 
 TEST(RunnerInputTest, WithTheProfileOpenOverTheTableKeysAndPressesReachOnlyTheProfile) {
     TempDir dir;
-    const std::string open = "press PlayButton\nwait 1\npress TableHUD\nwait 1\n";
+    const std::string open = "waitfor PlayButton\npress PlayButton\nwait 1\npress TableHUD\nwait 1\n";
     auto keys = runCardova(dir, "--script - --seed 4 --data-dir a", open + "key Return\nwait 4\nkey S\nwait 4\ndump\n");
     ASSERT_EQ(keys.exitCode, 0) << keys.err;
     std::string screen = lastScreen(keys.out);
@@ -73,7 +73,7 @@ TEST(RunnerInputTest, WithTheProfileOpenOverTheTableKeysAndPressesReachOnlyThePr
 
     auto press = runCardova(dir, "--script - --seed 4 --data-dir b", open + "press DealButton\n");
     EXPECT_EQ(press.exitCode, 1);
-    EXPECT_THAT(press.err, HasSubstr("line 5: press DealButton: DealButton is under the open popup ProfileScreen"));
+    EXPECT_THAT(press.err, HasSubstr("line 6: press DealButton: DealButton is under the open popup ProfileScreen"));
 
     // Closed again, the table takes its keys.
     auto closed = runCardova(dir, "--script - --seed 4 --data-dir c",
@@ -90,11 +90,11 @@ TEST(RunnerInputTest, DumpListsAButtonExactlyWhenPressCanPressIt) {
         const char* button;
     };
     const Case cases[] = {
-        {"the home screen under the table's felt", "press PlayButton\nwait 1\n", "PlayButton"},
-        {"the profile in the frame it opens", "press PlayButton\nwait 1\npress TableHUD\n", "CloseButton"},
-        {"the profile grown", "press PlayButton\nwait 1\npress TableHUD\nwait 1\n", "CloseButton"},
-        {"the table under the profile", "press PlayButton\nwait 1\npress TableHUD\nwait 1\n", "DealButton"},
-        {"the table", "press PlayButton\nwait 1\n", "DealButton"},
+        {"the home screen under the table's felt", "waitfor PlayButton\npress PlayButton\nwait 1\n", "PlayButton"},
+        {"the profile in the frame it opens", "waitfor PlayButton\npress PlayButton\nwait 1\npress TableHUD\n", "CloseButton"},
+        {"the profile grown", "waitfor PlayButton\npress PlayButton\nwait 1\npress TableHUD\nwait 1\n", "CloseButton"},
+        {"the table under the profile", "waitfor PlayButton\npress PlayButton\nwait 1\npress TableHUD\nwait 1\n", "DealButton"},
+        {"the table", "waitfor PlayButton\npress PlayButton\nwait 1\n", "DealButton"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -110,7 +110,7 @@ TEST(RunnerInputTest, FoldersByteOrderMarksAndLongLinesAreHandled) {
     TempDir dir;
     std::filesystem::create_directories(dir / "scripts");
     std::filesystem::create_directories(dir / "settings");
-    apptest::writeFile(dir / "bom.txt", "\xEF\xBB\xBFpress PlayButton\nwait 1\ndump\n");
+    apptest::writeFile(dir / "bom.txt", "\xEF\xBB\xBFwaitfor PlayButton\npress PlayButton\nwait 1\ndump\n");
     const std::string longName(5000, 'X');
     apptest::writeFile(dir / "long.txt", "press " + longName + " now\n");
     struct Case {
