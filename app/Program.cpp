@@ -13,6 +13,7 @@
 #include "app/ScriptParser.h"
 #include "app/SdlLinkOpener.h"
 #include "app/SdlSystem.h"
+#include "app/StartupTrace.h"
 #include "app/WindowLoop.h"
 #include "content/art/SoundClips.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -26,19 +27,24 @@ std::unique_ptr<platform::AudioDevice> openSound() {
 }
 
 int run(const Options& options, platform::DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
+    StartupTrace::mark("main");
     SdlSystem sdl(!options.headless);
     if (!sdl.ok()) {
         std::cerr << "cardova: " << sdl.error() << '\n';
         return 1;
     }
+    StartupTrace::mark("SDL started");
     GameArt art;
+    StartupTrace::mark("fonts and picture painters");
     GameHost::Setup setup = GameHost::gameSetup();
     setup.settings = std::move(settings);
     if (!options.headless) {
         setup.audio = openSound();
         setup.links = std::make_unique<SdlLinkOpener>();
+        StartupTrace::mark("sound");
     }
     GameHost host(options, std::move(setup));
+    StartupTrace::mark("store and first scene");
     if (options.headless) return HeadlessLoop(host, art, options).run(script);
     return WindowLoop(host, art, options).run();
 }

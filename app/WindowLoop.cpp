@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/InputRouter.h"
+#include "app/StartupTrace.h"
 #include "platform/Log.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlHandles.h"
@@ -46,12 +47,14 @@ int WindowLoop::run() {
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    StartupTrace::mark("window");
     RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         std::cerr << "cardova: cannot draw in the window: " << SDL_GetError() << '\n';
         return 1;
     }
+    StartupTrace::mark("renderer");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -122,6 +125,7 @@ int WindowLoop::run() {
             scene.setHeld(input.held());
             scene.draw(engine.scene(), engine.clock().now());
             SDL_RenderPresent(renderer.get());
+            if (frame == 0) StartupTrace::mark("first frame presented");
 
             Uint64 now = SDL_GetPerformanceCounter();
             double spent = (now - last) * tick;
