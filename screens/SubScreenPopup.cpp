@@ -41,15 +41,21 @@ void SubScreenPopup::unsubscribe() {
     MainApp::updatePlayerXP.remove({this, "updateUserXP"});
 }
 
-void SubScreenPopup::OnEnable() { subscribe(); }
+void SubScreenPopup::OnEnable() {
+    subscribe();
+    // The back key quits on every screen; it comes as an event, so no frame has to look for it.
+    platform::Input::keyPressed().remove({this, "backKey"});
+    platform::Input::keyPressed().add({this, "backKey"}, [](platform::KeyCode key) {
+        if (key == platform::KeyCode::Escape) platform::Application::Quit();
+    });
+}
+
+void SubScreenPopup::OnDisable() { platform::Input::keyPressed().remove({this, "backKey"}); }
 
 void SubScreenPopup::OnDestroy() {
     unsubscribe();
+    platform::Input::keyPressed().remove({this, "backKey"});
     if (_instance.get() == this) _instance = {};
-}
-
-void SubScreenPopup::Update() {
-    if (platform::Input::GetKey(platform::KeyCode::Escape)) platform::Application::Quit();
 }
 
 void SubScreenPopup::updateUserCoin(int data) {

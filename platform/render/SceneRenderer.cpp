@@ -4,6 +4,7 @@
 #include <charconv>
 #include <initializer_list>
 #include <cmath>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
@@ -69,27 +70,74 @@ Color heldColor(Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
     : renderer_(renderer), pictures_(pictures), fonts_(fonts), fitter_(fonts), textures_(renderer) {}
 
+bool SceneRenderer::DrawOp::operator==(const DrawOp& o) const {
+    return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+           dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && color == o.color &&
+           blend == o.blend;
+}
+
 void SceneRenderer::draw(const Scene& scene, double time) {
+    plan(scene, time);
+    execute();
+}
+
+bool SceneRenderer::drawIfChanged(const Scene& scene, double time) {
+    plan(scene, time);
+    if (drawn_ && ops_ == drawnOps_) return false;
+    execute();
+    return true;
+}
+
+void SceneRenderer::plan(const Scene& scene, double time) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box(w, h);
-    if (std::fabs(box.scale() - box_.scale()) > 1e-4f) textures_.clear();  // new pixel sizes: repaint
+    if (std::fabs(box.scale() - box_.scale()) > 1e-4f) {
+        textures_.clear();  // new pixel sizes: repaint
+        drawn_ = false;
+    }
+    if (box.viewport().x != box_.viewport().x || box.viewport().y != box_.viewport().y ||
+        box.outputWidth() != box_.outputWidth() || box.outputHeight() != box_.outputHeight())
+        drawn_ = false;  // the bars moved
     box_ = box;
     time_ = time;
+    redrawAt_ = std::numeric_limits<double>::infinity();
     stats_ = {};
+    ops_.clear();
     hiddenPlaceholders_.clear();
     caretLabels_.clear();
+    forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
+    hiddenPlaceholders_.clear();  // only meaningful during one walk
+    caretLabels_.clear();
+    textures_.endFrame();
+}
 
+void SceneRenderer::execute() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect view = box_.viewport();
     SDL_RenderSetClipRect(renderer_, &view);
-    forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
+    for (const DrawOp& op : ops_) {
+        if (op.texture) {
+            SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(op.texture, op.color.a);
+            SDL_SetTextureBlendMode(op.texture, op.blend);
+            SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+            SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(renderer_, &op.dst);
+        }
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    hiddenPlaceholders_.clear();  // only meaningful during one walk
-    caretLabels_.clear();
-    textures_.endFrame();
+    drawnOps_.swap(ops_);
+    drawn_ = true;
+}
+
+void SceneRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color color, SDL_BlendMode blend) {
+    ops_.push_back({tex, src, dst, color, blend});
+    ++stats_.copies;
 }
 
 void SceneRenderer::drawElement(const VisibleElement& e) {
@@ -145,13 +193,8 @@ void SceneRenderer::drawPicture(const std::string& id, Color color, float fill, 
         src.w = std::max(1, static_cast<int>(std::lround(entry->w * fill)));
         dst.w *= fill;
     }
-    SDL_Texture* tex = entry->texture.get();
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
     // An opaque picture shown at full alpha is copied without blending: the felt fills the screen.
-    SDL_SetTextureBlendMode(tex, entry->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    ++stats_.copies;
+    copy(entry->texture.get(), src, dst, color, entry->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawSlider(const Slider& slider, const VisibleElement& e) {
@@ -188,13 +231,8 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
             SDL_FRect dst{x, area.y + (area.h - th) / 2, tw, th};
             left = x;
             SDL_Rect src;
-            if (clipCopy(dst, src, area, entry->w, entry->h)) {
-                SDL_Texture* tex = entry->texture.get();
-                SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-                SDL_SetTextureAlphaMod(tex, color.a);
-                SDL_RenderCopyF(renderer_, tex, &src, &dst);
-                ++stats_.copies;
-            }
+            if (clipCopy(dst, src, area, entry->w, entry->h))
+                copy(entry->texture.get(), src, dst, color, SDL_BLENDMODE_BLEND);
         }
     }
     if (caret) drawCaret(text.text.empty() ? left : left + tw, area, text, th);
@@ -202,6 +240,7 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
 
 void SceneRenderer::drawCaret(float x, const SDL_FRect& area, const Text& text, float height) {
     // Blinks twice a second, as a phone's does.
+    redrawAt_ = std::min(redrawAt_, (std::floor(time_ * 2) + 1) / 2);
     if (std::fmod(time_, 1.0) >= 0.5) return;
     float w = std::max(2.0f, 3 * box_.scale());
     SDL_FRect r{std::min(x + w / 2, area.x + area.w - w), area.y + (area.h - height) / 2, w, height};
@@ -212,10 +251,7 @@ void SceneRenderer::drawCaret(float x, const SDL_FRect& area, const Text& text, 
 
 void SceneRenderer::fillRect(const SDL_FRect& r, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
-    ++stats_.copies;
+    copy(nullptr, {}, r, c, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform::render
