@@ -50,8 +50,14 @@ int WindowLoop::run() {
     }
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
     StartupTrace::mark("window");
-    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    // SDL's software renderer on the window's own surface: a frame redraws and
+    // sends only the rectangles that changed, and no GL driver is loaded (tens
+    // of MiB, and under a software GL a core for every full-screen frame).
+    // A GPU renderer is the fallback.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    const bool ownSurface = renderer != nullptr;
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) {
         std::cerr << "cardova: cannot draw in the window: " << SDL_GetError() << '\n';
         return 1;
@@ -72,6 +78,7 @@ int WindowLoop::run() {
 
     {
         platform::render::SceneRenderer scene(renderer.get(), art_.pictures(), art_.fonts());
+        scene.setOutputKeepsPicture(ownSurface);
         InputRouter input(host_.engine());
         platform::Engine& engine = host_.engine();
         // A callback posted by a worker (a download's answer) wakes the loop from its sleep.
@@ -173,7 +180,13 @@ int WindowLoop::run() {
             scene.setHeld(input.held());
             presentedLast = scene.drawIfChanged(engine.scene(), engine.clock().now());
             if (presentedLast) {
-                SDL_RenderPresent(renderer.get());
+                if (ownSurface) {
+                    const auto& rects = scene.changedRects();
+                    SDL_RenderFlush(renderer.get());
+                    SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+                } else {
+                    SDL_RenderPresent(renderer.get());
+                }
                 if (framesPresented++ == 0) StartupTrace::mark("first frame presented");
             }
 

@@ -84,8 +84,99 @@ void SceneRenderer::draw(const Scene& scene, double time) {
 bool SceneRenderer::drawIfChanged(const Scene& scene, double time) {
     plan(scene, time);
     if (drawn_ && ops_ == drawnOps_) return false;
+    if (drawn_ && keepsPicture_ && findChanges()) {
+        executeChanged();
+        return true;
+    }
     execute();
     return true;
+}
+
+namespace {
+// The pixels a copy or fill onto dst may touch (a pixel of margin for filtering).
+SDL_Rect pixelBounds(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Unites overlapping rectangles until none overlap.
+void mergeOverlapping(std::vector<SDL_Rect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (SDL_HasIntersection(&rects[i], &rects[j])) {
+                    SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+}  // namespace
+
+bool SceneRenderer::findChanges() {
+    changed_.clear();
+    const std::size_t na = drawnOps_.size(), nb = ops_.size();
+    std::size_t head = 0;
+    while (head < na && head < nb && drawnOps_[head] == ops_[head]) ++head;
+    std::size_t ea = na, eb = nb;
+    while (ea > head && eb > head && drawnOps_[ea - 1] == ops_[eb - 1]) --ea, --eb;
+    // What lies between the common start and end changed: where it was and where it is.
+    const bool paired = ea - head == eb - head;
+    for (std::size_t i = head; i < ea; ++i)
+        if (!paired || !(drawnOps_[i] == ops_[i]))
+            changed_.push_back(pixelBounds(drawnOps_[i].dst));
+    for (std::size_t i = head; i < eb; ++i)
+        if (!paired || !(drawnOps_[i] == ops_[i])) changed_.push_back(pixelBounds(ops_[i].dst));
+    if (changed_.size() > 64) return false;
+    mergeOverlapping(changed_);
+    // A scaled copy cut by a rectangle would be filtered from other source pixels
+    // than the whole copy: take in all of it, so a partial redraw matches a full one.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& r : changed_)
+            for (const DrawOp& op : ops_) {
+                if (!op.texture || (op.src.w == static_cast<int>(std::lround(op.dst.w)) &&
+                                    op.src.h == static_cast<int>(std::lround(op.dst.h))))
+                    continue;
+                SDL_Rect b = pixelBounds(op.dst), u;
+                if (!SDL_HasIntersection(&r, &b)) continue;
+                SDL_UnionRect(&r, &b, &u);
+                if (u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h) {
+                    r = u;
+                    grown = true;
+                }
+            }
+        if (grown) mergeOverlapping(changed_);
+    }
+    const SDL_Rect output{0, 0, box_.outputWidth(), box_.outputHeight()};
+    long long area = 0;
+    for (SDL_Rect& r : changed_) {
+        SDL_IntersectRect(&r, &output, &r);
+        area += static_cast<long long>(r.w) * r.h;
+    }
+    // Most of the screen changed: one full draw is simpler and no slower.
+    return area * 10 < static_cast<long long>(output.w) * output.h * 6;
+}
+
+void SceneRenderer::executeChanged() {
+    const SDL_Rect view = box_.viewport();
+    for (const SDL_Rect& r : changed_) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&r, &view, &clip)) continue;  // the bars never change
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        for (const DrawOp& op : ops_) {
+            SDL_Rect b = pixelBounds(op.dst);
+            if (SDL_HasIntersection(&b, &clip)) issue(op);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawnOps_.swap(ops_);
 }
 
 void SceneRenderer::plan(const Scene& scene, double time) {
@@ -118,21 +209,24 @@ void SceneRenderer::execute() {
     SDL_RenderClear(renderer_);
     SDL_Rect view = box_.viewport();
     SDL_RenderSetClipRect(renderer_, &view);
-    for (const DrawOp& op : ops_) {
-        if (op.texture) {
-            SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
-            SDL_SetTextureAlphaMod(op.texture, op.color.a);
-            SDL_SetTextureBlendMode(op.texture, op.blend);
-            SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, op.blend);
-            SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
-            SDL_RenderFillRectF(renderer_, &op.dst);
-        }
-    }
+    for (const DrawOp& op : ops_) issue(op);
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawnOps_.swap(ops_);
     drawn_ = true;
+    changed_.assign(1, SDL_Rect{0, 0, box_.outputWidth(), box_.outputHeight()});
+}
+
+void SceneRenderer::issue(const DrawOp& op) {
+    if (op.texture) {
+        SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+        SDL_SetTextureAlphaMod(op.texture, op.color.a);
+        SDL_SetTextureBlendMode(op.texture, op.blend);
+        SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRectF(renderer_, &op.dst);
+    }
 }
 
 void SceneRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color color, SDL_BlendMode blend) {

@@ -37,6 +37,12 @@ public:
     bool drawIfChanged(const Scene& scene, double time);
     // The output lost its picture (the window was exposed or resized): the next drawIfChanged draws.
     void invalidate() { drawn_ = false; }
+    // The output keeps what was drawn from one draw to the next (a window's
+    // own surface): drawIfChanged then redraws only the rectangles where the
+    // picture changed, and changedRects() names them for the present.
+    void setOutputKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
+    // What the last drawIfChanged drew, in output pixels (all of it after a full draw).
+    const std::vector<SDL_Rect>& changedRects() const { return changed_; }
     // When the picture changes with nothing in the scene changing (the
     // caret's next blink), in the time given to draw; infinity when never.
     double redrawAt() const { return redrawAt_; }
@@ -66,6 +72,11 @@ private:
     // Works out what the scene looks like into ops_, painting what is missing.
     void plan(const Scene& scene, double time);
     void execute();
+    // Redraws only changed_, from the ops that touch it.
+    void executeChanged();
+    void issue(const DrawOp& op);
+    // The rectangles where ops_ differs from drawnOps_; false when that is most of the output.
+    bool findChanges();
     void copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color color, SDL_BlendMode blend);
     void drawElement(const VisibleElement& e);
     void drawPicture(const std::string& id, Color color, float fill, const VisibleElement& e);
@@ -87,6 +98,8 @@ private:
     std::vector<DrawOp> ops_;
     std::vector<DrawOp> drawnOps_;  // what the output shows, while drawn_
     bool drawn_ = false;
+    bool keepsPicture_ = false;
+    std::vector<SDL_Rect> changed_;
     double redrawAt_ = 0;
     Letterbox box_{1, 1};
     double time_ = 0;
