@@ -22,7 +22,9 @@ namespace cardova::app {
 namespace {
 
 std::unique_ptr<platform::AudioDevice> openSound() {
-    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) return device;
+    // The sounds are made on a worker: the window does not wait for them.
+    if (auto device = platform::SdlAudioDevice::open(platform::SdlAudioDevice::ClipMaker(content::art::synthesizeGameSounds)))
+        return device;
     return std::make_unique<platform::SilentAudioDevice>();
 }
 

@@ -6,10 +6,67 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::map<std::string, PcmClip> clips) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Clips clips) {
+    auto device = openOutput();
+    if (device) device->clips_ = std::move(clips);
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(ClipMaker make) {
+    auto device = openOutput();
+    if (!device || !make) return device;
+    device->ready_ = false;
+    auto inbox = std::make_shared<Inbox>();
+    inbox->arrived = [d = device.get()] { d->adopt(); };
+    device->inbox_ = inbox;
+    device->maker_ = std::thread([inbox, make = std::move(make)] {
+        Clips clips;
+        try {
+            clips = make();
+        } catch (const std::exception& e) {
+            Log::error("sound: the clips could not be made (", e.what(), "); playing silently");
+        }
+        {
+            std::lock_guard lock(inbox->mutex);
+            inbox->clips = std::move(clips);
+        }
+        // Wakes the loop so a waiting loop starts now; with no engine yet the next call picks them up.
+        postToMainThread([inbox] {
+            std::function<void()> arrived;
+            {
+                std::lock_guard lock(inbox->mutex);
+                arrived = inbox->arrived;
+            }
+            if (arrived) arrived();
+        });
+    });
+    return device;
+}
+
+void SdlAudioDevice::adopt() {
+    if (ready_ || !inbox_) return;
+    {
+        std::lock_guard lock(inbox_->mutex);
+        if (!inbox_->clips) return;
+        clips_.merge(*inbox_->clips);
+        inbox_->clips.reset();
+    }
+    ready_ = true;
+    std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const Waiting& w : waiting) start(w.id, w.clip, w.volume, w.pitch, true);
+}
+
+bool SdlAudioDevice::clipsReady() {
+    adopt();
+    return ready_;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::openOutput() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning("sound: no audio device (", SDL_GetError(), "); playing silently");
         return nullptr;
@@ -21,12 +78,16 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::map<std::string, PcmCl
     }
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
     device->open_ = true;
-    device->clips_ = std::move(clips);
     Mix_AllocateChannels(kChannels);
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (maker_.joinable()) maker_.join();
+    if (inbox_) {
+        std::lock_guard lock(inbox_->mutex);
+        inbox_->arrived = nullptr;  // a callback still queued finds no device
+    }
     if (!open_) return;
     Mix_HaltChannel(-1);
     playables_.clear();
@@ -47,9 +108,9 @@ SdlAudioDevice::Playable* SdlAudioDevice::playable(const std::string& clip, floa
     }
     auto p = std::make_unique<Playable>();
     const auto& in = src->second.samples;
-    if (percent == 100) {
-        p->samples = in;
-    } else {
+    const std::vector<std::int16_t>* data = &in;  // clips_ is never shrunk, so the clip outlives its chunk
+    if (percent != 100) {
+        data = &p->samples;
         // Higher pitch: read through the clip faster (linear between frames).
         const double step = percent / 100.0;
         const std::size_t frames = in.size() / 2;
@@ -64,9 +125,9 @@ SdlAudioDevice::Playable* SdlAudioDevice::playable(const std::string& clip, floa
                 p->samples[i * 2 + c] = static_cast<std::int16_t>(in[f * 2 + c] * (1 - t) + in[g * 2 + c] * t);
         }
     }
-    if (p->samples.empty()) return nullptr;
-    p->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p->samples.data()),
-                                     static_cast<Uint32>(p->samples.size() * sizeof(std::int16_t))));
+    if (data->empty()) return nullptr;
+    p->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(data->data())),
+                                     static_cast<Uint32>(data->size() * sizeof(std::int16_t))));
     if (!p->chunk) return nullptr;
     Playable* out = p.get();
     playables_.emplace(key, std::move(p));
@@ -74,14 +135,24 @@ SdlAudioDevice::Playable* SdlAudioDevice::playable(const std::string& clip, floa
 }
 
 VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch, bool loop) {
-    Playable* p = playable(clip, pitch);
-    if (!p) return 0;
-    int channel = Mix_PlayChannel(-1, p->chunk.get(), loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: this one is dropped
-    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+    adopt();
+    if (!ready_) {
+        if (!loop) return 0;  // a click from before the sounds exist is not worth keeping
+        waiting_.push_back({next_++, clip, volume, pitch});
+        return waiting_.back().id;
+    }
     VoiceId id = next_++;
+    return start(id, clip, volume, pitch, loop) >= 0 ? id : 0;
+}
+
+int SdlAudioDevice::start(VoiceId id, const std::string& clip, float volume, float pitch, bool loop) {
+    Playable* p = playable(clip, pitch);
+    if (!p) return -1;
+    int channel = Mix_PlayChannel(-1, p->chunk.get(), loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: this one is dropped
+    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
     owner_[channel] = id;
-    return id;
+    return channel;
 }
 
 int SdlAudioDevice::channelOf(VoiceId voice) const {
@@ -92,6 +163,8 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
+    adopt();
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.id == voice; });
     int c = channelOf(voice);
     if (c < 0) return;
     Mix_HaltChannel(c);
@@ -99,11 +172,14 @@ void SdlAudioDevice::stop(VoiceId voice) {
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {
+    if (std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == voice; })) return true;
     int c = channelOf(voice);
     return c >= 0 && Mix_Playing(c) != 0;
 }
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
+    for (Waiting& w : waiting_)
+        if (w.id == voice) w.volume = volume;
     int c = channelOf(voice);
     if (c >= 0) Mix_Volume(c, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
 }
