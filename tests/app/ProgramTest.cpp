@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "ProgramRun.h"
@@ -168,6 +169,26 @@ TEST(ProgramTest, TheWindowStartsAndQuitsCleanlyWithoutADisplay) {
     auto run = runCardova(dir, "--frames 30 --data-dir d", "", "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, testing::Not(HasSubstr("[error]")));
+}
+
+// The home screen waiting for the player: the window sleeps instead of
+// drawing 60 frames a second. It logs what it did when it closes.
+TEST(ProgramTest, AnIdleHomeScreenSleepsInTheWindow) {
+    TempDir dir;
+    apptest::writeFile(dir / "local.json", R"({"probeAddress": "http://127.0.0.1:9/", "remoteSettingsSource": ""})");
+    auto run = runCardova(dir, "--seconds 2.5 --data-dir d --config local.json", "", "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int framesRun = -1, presented = -1, asleep = -1, total = -1;
+    auto at = run.err.find("window: ");
+    for (; at != std::string::npos; at = run.err.find("window: ", at + 1))
+        if (std::sscanf(run.err.c_str() + at, "window: %d frames run, %d presented, %d ms asleep of %d ms", &framesRun,
+                        &presented, &asleep, &total) == 4)
+            break;
+    ASSERT_GE(total, 2400) << run.err;
+    // Awake at the display's rate it would have presented about 150 frames.
+    EXPECT_LE(presented, 10);
+    EXPECT_LE(framesRun, 30);
+    EXPECT_GE(asleep, 2000);
 }
 
 }  // namespace
