@@ -130,7 +130,8 @@ canvas_click() {
   xdotool mousemove --window "$wid" "$px" "$py" click 1
 }
 
-cardova_cmd() { exec env SDL_AUDIODRIVER=dummy CARDOVA_STARTUP_TRACE=1 "$binary" --config "$work/config.json" --data-dir "$work/data.$1"; }
+# A fixed seed: every run plays the same hands.
+cardova_cmd() { exec env SDL_AUDIODRIVER=dummy CARDOVA_STARTUP_TRACE=1 "$binary" --seed 7 --config "$work/config.json" --data-dir "$work/data.$1"; }
 cardova_play() {
   local wid
   wid=$(cat "$work/wid")
@@ -143,7 +144,7 @@ cardova_play() {
     sleep 1
   done
 }
-sol_cmd() { exec env LANG=C aisleriot --variation=klondike; }
+sol_cmd() { exec env LANG=C.UTF-8 "$aisleriot" --variation=klondike; }
 sol_play() {
   local wid
   wid=$(cat "$work/wid")
@@ -179,7 +180,9 @@ measure() {
     "$( [ -n "$d" ] && awk -v u="$d" 'BEGIN {printf "%.0f", u / 1000}' || echo "-")" "$mem"
 }
 
-if [ "$compare" = 1 ] && ! command -v aisleriot > /dev/null; then
+# Debian puts the game in /usr/games, as "sol".
+aisleriot=/usr/games/sol
+if [ "$compare" = 1 ] && [ ! -x "$aisleriot" ]; then
   echo "Installing aisleriot from Debian" >&2
   sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
