@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace cardova::app {
 namespace {
@@ -21,6 +22,7 @@ const char* Options::usage() {
            "  --headless           run without a window (needs --script or --frames)\n"
            "  --script FILE        play a script headless (\"-\" reads standard input)\n"
            "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds (headless: S seconds of game time)\n"
            "  --data-dir DIR       keep the saved game in DIR/cardova.db\n"
            "  --seed N             a fixed seed for the shuffle\n"
            "  --config FILE        deployment settings (JSON)\n"
@@ -44,6 +46,13 @@ Options Options::parse(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--frames") {
             o.frames = number<int>(arg, value(), 0);
+        } else if (arg == "--seconds") {
+            const std::string& v = value();
+            double s = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || end != v.data() + v.size() || !(s > 0) || s > 1e6)
+                throw UsageError("--seconds: \"" + v + "\" is not a number of seconds above 0");
+            o.seconds = s;
         } else if (arg == "--data-dir") {
             o.dataDir = value();
         } else if (arg == "--seed") {
@@ -65,6 +74,8 @@ Options Options::parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + arg + "\"");
         }
     }
+    // Headless, a second is 60 frames of the fixed step.
+    if (o.headless && o.seconds && !o.frames) o.frames = static_cast<int>(std::ceil(*o.seconds * 60 - 1e-9));
     if (o.headless && o.script.empty() && !o.frames) o.frames = 120;
     return o;
 }

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> config;
     std::optional<int> frames;  // stop after this many frames
+    std::optional<double> seconds;  // stop after this long (the window: real time; headless: game time)
     int width = 540;            // window, or the headless screen and its screenshots
     int height = 960;
     bool help = false;

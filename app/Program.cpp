@@ -15,6 +15,7 @@
 #include "app/ScriptParser.h"
 #include "app/SdlLinkOpener.h"
 #include "app/SdlSystem.h"
+#include "app/StartupTrace.h"
 #include "app/WindowLoop.h"
 #include "content/art/MusicWorker.h"
 #include "content/art/SoundClips.h"
@@ -27,7 +28,8 @@ namespace cardova::app {
 namespace {
 
 std::unique_ptr<platform::AudioDevice> openSound(bool& withMusic) {
-    if (auto device = platform::SdlAudioDevice::open(content::art::synthesizeGameSounds())) {
+    // The sounds are made on a worker: the window does not wait for them.
+    if (auto device = platform::SdlAudioDevice::open(platform::SdlAudioDevice::ClipMaker(content::art::synthesizeGameSounds))) {
         device->expectClip(content::art::MusicWorker::kClip);  // made once the game runs
         withMusic = true;
         return device;
@@ -36,6 +38,7 @@ std::unique_ptr<platform::AudioDevice> openSound(bool& withMusic) {
 }
 
 int run(const Options& options, platform::DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
+    StartupTrace::mark("main");
     // One copy per data folder: a second one would save over the first one's progress.
     const platform::DataFolderLock folder(options.dataDir ? *options.dataDir : platform::defaultDataDirectory());
     if (folder.takenByAnother()) {
@@ -51,7 +54,9 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
         std::cerr << "cardova: " << sdl.error() << '\n';
         return 1;
     }
+    StartupTrace::mark("SDL started");
     GameArt art;
+    StartupTrace::mark("fonts and picture painters");
     GameHost::Setup setup = GameHost::gameSetup();
     bool withMusic = false;
     setup.settings = std::move(settings);
@@ -59,8 +64,10 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     if (!options.headless) {
         setup.audio = openSound(withMusic);
         setup.links = std::make_unique<SdlLinkOpener>();
+        StartupTrace::mark("sound");
     }
     GameHost host(options, std::move(setup));
+    StartupTrace::mark("store and first scene");
     if (options.headless) return HeadlessLoop(host, art, options).run(script);
     std::optional<content::art::MusicWorker> music;  // after the engine, which receives it; stopped before it goes
     if (withMusic) music.emplace();

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "app/InputRouter.h"
+#include "app/StartupTrace.h"
 #include "platform/Log.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlHandles.h"
@@ -46,12 +49,20 @@ int WindowLoop::run() {
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
-    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    StartupTrace::mark("window");
+    // SDL's software renderer on the window's own surface: a frame redraws and
+    // sends only the rectangles that changed, and no GL driver is loaded (tens
+    // of MiB, and under a software GL a core for every full-screen frame).
+    // A GPU renderer is the fallback.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    const bool ownSurface = renderer != nullptr;
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) {
         std::cerr << "cardova: cannot draw in the window: " << SDL_GetError() << '\n';
         return 1;
     }
+    StartupTrace::mark("renderer");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -67,51 +78,97 @@ int WindowLoop::run() {
 
     {
         platform::render::SceneRenderer scene(renderer.get(), art_.pictures(), art_.fonts());
+        scene.setOutputKeepsPicture(ownSurface);
         InputRouter input(host_.engine());
         platform::Engine& engine = host_.engine();
+        // A callback posted by a worker (a download's answer) wakes the loop from its sleep.
+        const Uint32 wakeEvent = SDL_RegisterEvents(1);
+        engine.mainThread().setWakeUp([wakeEvent] {
+            SDL_Event e{};
+            e.type = wakeEvent;
+            SDL_PushEvent(&e);
+        });
         SDL_StopTextInput();
         bool textOn = false;
         bool closed = false;
-        Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        auto secondsSince = [&](Uint64 from) { return (SDL_GetPerformanceCounter() - from) * tick; };
+        const double runFor = options_.seconds ? *options_.seconds : std::numeric_limits<double>::infinity();
+        Uint64 last = begin;
         float dt = 1.0f / 60;
-        for (int frame = 0; !closed && !engine.quitRequested(); ++frame) {
-            if (options_.frames && frame >= *options_.frames) break;
+        int framesRun = 0, framesPresented = 0;
+        double asleep = 0;
+        bool presentedLast = true;
+
+        auto handle = [&](const SDL_Event& ev) {
             PixelScale ps = pixelScale(window.get(), renderer.get());
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
             platform::render::Letterbox box(ow, oh);
             auto canvasAt = [&](float px, float py) { return box.toCanvas(px, py); };
-            SDL_Event ev;
-            while (SDL_PollEvent(&ev)) {
-                switch (ev.type) {
-                    case SDL_QUIT: closed = true; break;
-                    case SDL_KEYDOWN:
-                        if (!ev.key.repeat || ev.key.keysym.sym == SDLK_BACKSPACE) input.keyDown(ev.key.keysym.sym);
-                        break;
-                    case SDL_KEYUP: input.keyUp(ev.key.keysym.sym); break;
-                    case SDL_TEXTINPUT: input.text(ev.text.text); break;
-                    case SDL_MOUSEBUTTONDOWN:
-                    case SDL_MOUSEBUTTONUP:
-                        // Touches come as finger events below; SDL's mouse copies of them are skipped.
-                        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-                        if (ev.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(canvasAt(ev.button.x * ps.x, ev.button.y * ps.y));
-                        else input.pointerUp(canvasAt(ev.button.x * ps.x, ev.button.y * ps.y));
-                        break;
-                    case SDL_FINGERDOWN:
-                    case SDL_FINGERUP: {
-                        auto p = canvasAt(ev.tfinger.x * box.outputWidth(), ev.tfinger.y * box.outputHeight());
-                        if (ev.type == SDL_FINGERDOWN) input.pointerDown(p);
-                        else input.pointerUp(p);
-                        break;
+            switch (ev.type) {
+                case SDL_QUIT: closed = true; break;
+                case SDL_KEYDOWN:
+                    if (!ev.key.repeat || ev.key.keysym.sym == SDLK_BACKSPACE) input.keyDown(ev.key.keysym.sym);
+                    break;
+                case SDL_KEYUP: input.keyUp(ev.key.keysym.sym); break;
+                case SDL_TEXTINPUT: input.text(ev.text.text); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    // Touches come as finger events below; SDL's mouse copies of them are skipped.
+                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                    if (ev.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(canvasAt(ev.button.x * ps.x, ev.button.y * ps.y));
+                    else input.pointerUp(canvasAt(ev.button.x * ps.x, ev.button.y * ps.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP: {
+                    auto p = canvasAt(ev.tfinger.x * box.outputWidth(), ev.tfinger.y * box.outputHeight());
+                    if (ev.type == SDL_FINGERDOWN) input.pointerDown(p);
+                    else input.pointerUp(p);
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
+                    // The window system dropped what was shown: draw it again.
+                    if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                        scene.invalidate();
+                    break;
+                default: break;
+            }
+        };
+
+        while (!closed && !engine.quitRequested()) {
+            if (options_.frames && framesRun >= *options_.frames) break;
+            if (secondsSince(begin) >= runFor) break;
+            // Nothing runs and the last frame showed nothing new: wait for input, a posted
+            // callback or the earliest deadline instead of running empty frames. A run
+            // counted in frames keeps stepping.
+            if (!options_.frames && !presentedLast) {
+                platform::Engine::Idle idle = engine.idle();
+                if (idle.maySleep) {
+                    double until = std::min(idle.until, scene.redrawAt());
+                    // Wake a frame early: that frame's own step lands on the deadline.
+                    double wait = std::min(until - engine.clock().now() - frameTime, runFor - secondsSince(begin));
+                    if (wait >= 0.002) {
+                        SDL_Event ev;
+                        Uint64 from = SDL_GetPerformanceCounter();
+                        int got = std::isinf(wait) ? SDL_WaitEvent(&ev)
+                                                   : SDL_WaitEventTimeout(&ev, static_cast<int>(std::min(wait * 1000, 1e9)));
+                        double slept = secondsSince(from);
+                        asleep += slept;
+                        engine.slept(slept, idle.until);
+                        last = SDL_GetPerformanceCounter();
+                        dt = static_cast<float>(frameTime);
+                        if (got) handle(ev);
                     }
-                    case SDL_WINDOWEVENT:
-                        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocus(true);
-                        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocus(false);
-                        break;
-                    default: break;
                 }
             }
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) handle(ev);
+            if (closed || engine.quitRequested()) break;
             bool wantText = input.editing() != nullptr;
             if (wantText != textOn) {
                 if (wantText) SDL_StartTextInput();
@@ -119,14 +176,27 @@ int WindowLoop::run() {
                 textOn = wantText;
             }
             host_.step(dt);
+            ++framesRun;
             scene.setHeld(input.held());
-            scene.draw(engine.scene(), engine.clock().now());
-            SDL_RenderPresent(renderer.get());
-            if (frame == 0) platform::Log::info("window: first frame shown");  // the start-up benchmark waits for this
+            presentedLast = scene.drawIfChanged(engine.scene(), engine.clock().now());
+            if (presentedLast) {
+                if (ownSurface) {
+                    const auto& rects = scene.changedRects();
+                    SDL_RenderFlush(renderer.get());
+                    SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+                } else {
+                    SDL_RenderPresent(renderer.get());
+                }
+                if (framesPresented++ == 0) {
+                    StartupTrace::mark("first frame presented");
+                    platform::Log::info("window: first frame shown");  // the start-up benchmark waits for this
+                }
+            }
 
             Uint64 now = SDL_GetPerformanceCounter();
             double spent = (now - last) * tick;
-            if (paced && spent < frameTime) {
+            // Vsync paces a presented frame; one that presents nothing is paced here.
+            if ((paced || !presentedLast) && spent < frameTime) {
                 SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000));
                 now = SDL_GetPerformanceCounter();
                 spent = (now - last) * tick;
@@ -134,7 +204,11 @@ int WindowLoop::run() {
             last = now;
             dt = std::clamp(static_cast<float>(spent), 0.0f, kMaxFrame);
         }
+        engine.mainThread().setWakeUp(nullptr);
         if (textOn) SDL_StopTextInput();
+        platform::Log::info("window: ", framesRun, " frames run, ", framesPresented, " presented, ",
+                            static_cast<int>(asleep * 1000), " ms asleep of ", static_cast<int>(secondsSince(begin) * 1000),
+                            " ms");
     }
     return 0;
 }

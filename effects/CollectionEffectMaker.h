@@ -26,6 +26,8 @@ public:
     float traveltime = 2.0f;
     bool testEffect = false;
 
+    // Update only answers the designer's test switch, set from an earlier frame: it lets the loop sleep.
+    CollectionEffectMaker() { setNeedsEveryFrame(false); }
     void Awake() override;
     void Update() override;
     void OnDisable() override;

@@ -16,7 +16,8 @@ class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
     // Copies carry the designer values of the subclass, never the owner or run state.
-    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), everyFrame_(other.everyFrame_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -37,6 +38,16 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+
+    // Whether the window loop must keep running frames for this component
+    // while it is enabled and shown (hidden or disabled, it never counts). A
+    // component that overrides Update does by default: its Update may watch
+    // something every frame, as a countdown label does. One whose Update
+    // only reacts to what an earlier frame changed (a layout), or has nothing
+    // to do for now, says setNeedsEveryFrame(false) and lets the loop sleep;
+    // its Update still runs on every frame the loop runs.
+    bool needsEveryFrame() const { return everyFrame_ == Need::Default ? overridesUpdate_ : everyFrame_ == Need::Yes; }
+    void setNeedsEveryFrame(bool needed) { everyFrame_ = needed ? Need::Yes : Need::No; }
 
     // Starts a timed sequence owned by this component. It runs at once up to
     // its first wait; it ends when this object is hidden or destroyed (not
@@ -66,6 +77,7 @@ private:
     friend class GameObject;
     friend class Engine;
     using CloneFn = std::shared_ptr<Component> (*)(const Component&);
+    enum class Need : unsigned char { Default, Yes, No };
 
     GameObject* owner_ = nullptr;  // the owner outlives its components
     CloneFn clone_ = nullptr;
@@ -75,6 +87,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool overridesUpdate_ = false;  // set by GameObject::add from the concrete type
+    Need everyFrame_ = Need::Default;
     int updateSlot_ = -1;
 };
 

@@ -100,6 +100,21 @@ void Engine::frame(float dt) {
     }
 }
 
+Engine::Idle Engine::idle() const {
+    if (!starts_.empty() || !destroyObjects_.empty() || !destroyComponents_.empty() || pendingBuild_ ||
+        !pendingScene_.empty() || mainThread_.pending() > 0 || tweens_.running() > 0)
+        return {};
+    for (const Component* c : updates_)
+        if (c && c->needsEveryFrame()) return {};
+    std::optional<double> until = scheduler_.idleUntil();
+    if (!until) return {};
+    return {true, *until};
+}
+
+void Engine::slept(double seconds, double until) {
+    clock_.pass(std::min(seconds, std::max(until - clock_.now(), 0.0)));
+}
+
 void Engine::registerScene(const std::string& name, Scene::Builder builder) {
     sceneBuilders_[name] = std::move(builder);
 }

@@ -40,6 +40,23 @@ public:
     // changes, then a pending scene change.
     void frame(float dt);
 
+    // Whether the loop may stop running frames until input comes, and until
+    // when. It may not while a tween runs, a sequence waits for the next
+    // frame or a condition, a shown component needs every frame, or work is
+    // queued for the next frame. `until` is the clock time of the earliest
+    // wait's end or repeated call (infinity when only input can start anything).
+    struct Idle {
+        bool maySleep = false;
+        double until = 0;
+    };
+    Idle idle() const;
+    // The loop slept `seconds` of real time on the wake-up time `until` that
+    // idle() gave: the clock moves on by as much, so waits end on time, but
+    // never past `until` (a process stalled in its sleep does not jump). The
+    // next frame's delta stays that of one frame, so nothing started by the
+    // input that woke the loop skips ahead.
+    void slept(double seconds, double until);
+
     void registerScene(const std::string& name, Scene::Builder builder);
     // Takes effect at the end of the frame, as a phone engine does.
     void loadScene(const std::string& name);

@@ -47,6 +47,7 @@ std::shared_ptr<GameObject> GameObject::copyTree(const GameObject& src, detail::
         remap.map(c, copy);
         copy->owner_ = obj.get();
         copy->clone_ = c->clone_;
+        copy->overridesUpdate_ = c->overridesUpdate_;
         obj->components_.push_back(std::move(copy));
     }
     for (const auto& ch : src.children_) {

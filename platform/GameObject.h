@@ -113,6 +113,16 @@ private:
 };
 
 namespace detail {
+// Whether T (or a class between it and Component) overrides Update. An Update
+// the engine cannot see (declared private) counts as overridden.
+template <class T>
+constexpr bool overridesUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+
 template <class T>
 std::shared_ptr<Component> cloneComponent(const Component& src) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -128,6 +138,7 @@ T& GameObject::add(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     T& out = *c;
+    c->overridesUpdate_ = detail::overridesUpdate<T>();
     attachComponent(std::move(c), &detail::cloneComponent<T>);
     return out;
 }

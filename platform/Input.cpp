@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/Engine.h"
+
 namespace platform::Input {
 namespace {
 constexpr std::size_t kKeys = 1;
@@ -12,9 +14,16 @@ std::size_t index(KeyCode k) { return static_cast<std::size_t>(k); }
 
 bool GetKey(KeyCode key) { return held[index(key)]; }
 bool GetKeyDown(KeyCode key) { return down[index(key)]; }
+Event<KeyCode>& keyPressed() {
+    static Event<KeyCode> event;
+    return event;
+}
+
 void setKey(KeyCode key, bool on) {
-    if (on && !held[index(key)]) down[index(key)] = true;
+    const bool pressed = on && !held[index(key)];
+    if (pressed) down[index(key)] = true;
     held[index(key)] = on;
+    if (pressed) Engine::guard("a key handler", [&] { keyPressed().raise(key); });
 }
 void endFrame() { down.fill(false); }
 void reset() {

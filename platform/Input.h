@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Event.h"
 
 namespace platform {
 
@@ -9,6 +10,10 @@ namespace Input {
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 void setKey(KeyCode key, bool held);
+// Raised when a key goes down (not while it is held). Code that would look at
+// GetKey every frame listens here instead, so an idle loop can sleep. A
+// handler that throws is logged; the key still counts as held.
+Event<KeyCode>& keyPressed();
 // Called by the loop after each frame, so GetKeyDown reports a press once.
 void endFrame();
 void reset();

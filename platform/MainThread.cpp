@@ -11,6 +11,12 @@ MainThreadQueue* g_target = nullptr;
 void MainThreadQueue::post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(fn));
+    if (wakeUp_) wakeUp_();
+}
+
+void MainThreadQueue::setWakeUp(std::function<void()> fn) {
+    std::lock_guard lock(mutex_);
+    wakeUp_ = std::move(fn);
 }
 
 std::size_t MainThreadQueue::pending() const {

@@ -11,9 +11,13 @@ public:
     void post(std::function<void()> fn);
     void drain();
     std::size_t pending() const;
+    // Called on the posting thread after each post: wakes a loop asleep while
+    // it waits for input. Empty to stop.
+    void setWakeUp(std::function<void()> fn);
 
 private:
     mutable std::mutex mutex_;
+    std::function<void()> wakeUp_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
 };

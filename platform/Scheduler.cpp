@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/Component.h"
@@ -160,6 +161,17 @@ void Scheduler::compact() {
 
 std::size_t Scheduler::running() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.h; }));
+}
+
+std::optional<double> Scheduler::idleUntil() const {
+    double until = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.h) continue;
+        const auto& p = e.h.promise();
+        if (e.active || p.wait != Routine::Wait::Seconds) return std::nullopt;
+        until = std::min(until, p.wakeAt);
+    }
+    return until;
 }
 
 bool Scheduler::isRunning(RoutineId id) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -34,6 +35,10 @@ public:
     void tick(double now, std::int64_t frame);
     std::size_t running() const;
     bool isRunning(RoutineId id) const;
+    // When nothing needs the next frame: the clock time of the earliest wait's
+    // end (infinity when nothing waits). Empty while a sequence waits for the
+    // next frame or for a condition (tested every frame).
+    std::optional<double> idleUntil() const;
 
 private:
     struct Entry {

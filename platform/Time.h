@@ -18,6 +18,10 @@ public:
         time_ += dt;
         ++frame_;
     }
+    // Time that passed while the loop slept: no frame ran, nothing moved.
+    void pass(double seconds) {
+        if (seconds > 0) time_ += seconds;
+    }
     float delta() const { return delta_; }
     double now() const { return time_; }
     std::int64_t frame() const { return frame_; }

@@ -35,15 +35,17 @@ void SubScreenPopup::OnEnable() {
     const auto self = ref<SubScreenPopup>();
     MainApp::updatePlayerCoins.add(self, "updateUserCoin", &SubScreenPopup::updateUserCoin);
     MainApp::updatePlayerXP.add(self, "updateUserXP", &SubScreenPopup::updateUserXP);
+    // The back key quits on every screen; it comes as an event, so no frame has to look for it.
+    platform::Input::keyPressed().add(self, "backKey", [](SubScreenPopup&, platform::KeyCode key) {
+        if (key == platform::KeyCode::Escape) platform::Application::Quit();
+    });
 }
 
 void SubScreenPopup::OnDestroy() {
     if (_instance.get() == this) _instance = {};
 }
 
-void SubScreenPopup::Update() {
-    if (platform::Input::GetKey(platform::KeyCode::Escape)) platform::Application::Quit();
-}
+void SubScreenPopup::OnDisable() { platform::Input::keyPressed().remove({this, "backKey"}); }
 
 // The coin path, written once; every change of the balance takes it.
 // 1. Betting takes a stake (onDealClick, onDoubleDownClick) or pays a result

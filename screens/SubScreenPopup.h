@@ -44,8 +44,8 @@ public:
     static platform::Ref<SubScreenPopup> Instance();
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    void Update() override;
 
     void updateUserCoin(int data);
     void updateUserXP(int data);

@@ -11,6 +11,8 @@ public:
     platform::Vec2 centre{};
     float spacing = 50;
 
+    // The row only follows cards put into it by an earlier frame: it lets the loop sleep.
+    CardRowLayout() { setNeedsEveryFrame(false); }
     void Update() override;
 };
 

@@ -4,12 +4,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 
 namespace platform {
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::map<std::string, PcmClip> clips) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Clips clips) {
+    auto device = openOutput();
+    if (device) device->clips_ = std::move(clips);
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(ClipMaker make) {
+    auto device = openOutput();
+    if (!device || !make) return device;
+    device->ready_ = false;
+    auto inbox = std::make_shared<Inbox>();
+    inbox->arrived = [d = device.get()] { d->adopt(); };
+    device->inbox_ = inbox;
+    device->maker_ = std::thread([inbox, make = std::move(make)] {
+        Clips clips;
+        try {
+            clips = make();
+        } catch (const std::exception& e) {
+            Log::error("sound: the clips could not be made (", e.what(), "); playing silently");
+        }
+        {
+            std::lock_guard lock(inbox->mutex);
+            inbox->clips = std::move(clips);
+        }
+        // Wakes the loop so a waiting loop starts now; with no engine yet the next call picks them up.
+        postToMainThread([inbox] {
+            std::function<void()> arrived;
+            {
+                std::lock_guard lock(inbox->mutex);
+                arrived = inbox->arrived;
+            }
+            if (arrived) arrived();
+        });
+    });
+    return device;
+}
+
+void SdlAudioDevice::adopt() {
+    if (ready_ || !inbox_) return;
+    {
+        std::lock_guard lock(inbox_->mutex);
+        if (!inbox_->clips) return;
+        clips_.merge(*inbox_->clips);
+        inbox_->clips.reset();
+    }
+    ready_ = true;
+    startWaiting();
+}
+
+bool SdlAudioDevice::clipsReady() {
+    adopt();
+    return ready_;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::openOutput() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning("sound: no audio device (", SDL_GetError(), "); playing silently");
         return nullptr;
@@ -21,12 +77,16 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::map<std::string, PcmCl
     }
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
     device->open_ = true;
-    device->clips_ = std::move(clips);
     Mix_AllocateChannels(kChannels);
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (maker_.joinable()) maker_.join();
+    if (inbox_) {
+        std::lock_guard lock(inbox_->mutex);
+        inbox_->arrived = nullptr;  // a callback still queued finds no device
+    }
     if (!open_) return;
     Mix_HaltChannel(-1);
     playables_.clear();
@@ -47,9 +107,9 @@ SdlAudioDevice::Playable* SdlAudioDevice::playable(const std::string& clip, floa
     }
     auto p = std::make_unique<Playable>();
     const auto& in = src->second.samples;
-    if (percent == 100) {
-        p->samples = in;
-    } else {
+    const std::vector<std::int16_t>* data = &in;  // clips_ is never shrunk, so the clip outlives its chunk
+    if (percent != 100) {
+        data = &p->samples;
         // Higher pitch: read through the clip faster (linear between frames).
         const double step = percent / 100.0;
         const std::size_t frames = in.size() / 2;
@@ -64,56 +124,60 @@ SdlAudioDevice::Playable* SdlAudioDevice::playable(const std::string& clip, floa
                 p->samples[i * 2 + c] = static_cast<std::int16_t>(in[f * 2 + c] * (1 - t) + in[g * 2 + c] * t);
         }
     }
-    if (p->samples.empty()) return nullptr;
-    p->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p->samples.data()),
-                                     static_cast<Uint32>(p->samples.size() * sizeof(std::int16_t))));
+    if (data->empty()) return nullptr;
+    p->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(data->data())),
+                                     static_cast<Uint32>(data->size() * sizeof(std::int16_t))));
     if (!p->chunk) return nullptr;
     Playable* out = p.get();
     playables_.emplace(key, std::move(p));
     return out;
 }
 
-bool SdlAudioDevice::start(VoiceId id, Playable& p, float volume, bool loop) {
-    int channel = Mix_PlayChannel(-1, p.chunk.get(), loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return false;  // every channel busy: this one is dropped
-    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
-    owner_[channel] = id;
-    return true;
+VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch, bool loop) {
+    adopt();
+    if (!ready_ || isExpected(clip)) {
+        if (!loop) return 0;  // a click from before the sounds exist is not worth keeping
+        waiting_.push_back({next_++, clip, volume, pitch});
+        return waiting_.back().id;
+    }
+    VoiceId id = next_++;
+    return start(id, clip, volume, pitch, loop) >= 0 ? id : 0;
 }
 
-VoiceId SdlAudioDevice::play(const std::string& clip, float volume, float pitch, bool loop) {
-    if (loop && !clips_.count(clip) &&
-        std::find(expected_.begin(), expected_.end(), clip) != expected_.end()) {
-        VoiceId id = next_++;
-        waiting_.push_back({id, clip, volume, pitch});
-        return id;
-    }
-    Playable* p = playable(clip, pitch);
-    if (!p) return 0;
-    VoiceId id = next_++;
-    return start(id, *p, volume, loop) ? id : 0;
+bool SdlAudioDevice::isExpected(const std::string& clip) const {
+    return !clips_.count(clip) && std::find(expected_.begin(), expected_.end(), clip) != expected_.end();
 }
 
 void SdlAudioDevice::expectClip(const std::string& clip) {
-    if (!clips_.count(clip) && std::find(expected_.begin(), expected_.end(), clip) == expected_.end())
-        expected_.push_back(clip);
+    if (!clips_.count(clip) && !isExpected(clip)) expected_.push_back(clip);
 }
 
 void SdlAudioDevice::addClip(const std::string& clip, PcmClip samples) {
-    expected_.erase(std::remove(expected_.begin(), expected_.end(), clip), expected_.end());
-    if (samples.samples.empty()) return;
-    clips_[clip] = std::move(samples);
-    std::vector<Waiting> ready;
-    for (auto it = waiting_.begin(); it != waiting_.end();) {
-        if (it->clip == clip) {
-            ready.push_back(*it);
-            it = waiting_.erase(it);
-        } else {
-            ++it;
-        }
+    adopt();
+    std::erase(expected_, clip);
+    if (!samples.samples.empty()) clips_[clip] = std::move(samples);
+    if (ready_) startWaiting();  // otherwise adopt() starts them with the other clips
+}
+
+void SdlAudioDevice::startWaiting() {
+    std::vector<Waiting> still;
+    for (const Waiting& w : std::exchange(waiting_, {})) {
+        if (isExpected(w.clip))
+            still.push_back(w);
+        else
+            start(w.id, w.clip, w.volume, w.pitch, true);
     }
-    for (const Waiting& w : ready)
-        if (Playable* p = playable(w.clip, w.pitch)) start(w.id, *p, w.volume, true);
+    waiting_ = std::move(still);
+}
+
+int SdlAudioDevice::start(VoiceId id, const std::string& clip, float volume, float pitch, bool loop) {
+    Playable* p = playable(clip, pitch);
+    if (!p) return -1;
+    int channel = Mix_PlayChannel(-1, p->chunk.get(), loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: this one is dropped
+    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+    owner_[channel] = id;
+    return channel;
 }
 
 int SdlAudioDevice::channelOf(VoiceId voice) const {
@@ -124,8 +188,8 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
-    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.id == voice; }),
-                   waiting_.end());
+    adopt();
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.id == voice; });
     int c = channelOf(voice);
     if (c < 0) return;
     Mix_HaltChannel(c);
@@ -133,8 +197,7 @@ void SdlAudioDevice::stop(VoiceId voice) {
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {
-    for (const Waiting& w : waiting_)
-        if (w.id == voice) return true;  // a loop that starts once its clip is made
+    if (std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.id == voice; })) return true;
     int c = channelOf(voice);
     return c >= 0 && Mix_Playing(c) != 0;
 }

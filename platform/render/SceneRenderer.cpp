@@ -4,6 +4,7 @@
 #include <charconv>
 #include <initializer_list>
 #include <cmath>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
@@ -69,27 +70,168 @@ Color heldColor(Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
     : renderer_(renderer), pictures_(pictures), fonts_(fonts), fitter_(fonts), textures_(renderer) {}
 
+bool SceneRenderer::DrawOp::operator==(const DrawOp& o) const {
+    return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+           dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && color == o.color &&
+           blend == o.blend;
+}
+
 void SceneRenderer::draw(const Scene& scene, double time) {
+    plan(scene, time);
+    execute();
+}
+
+bool SceneRenderer::drawIfChanged(const Scene& scene, double time) {
+    plan(scene, time);
+    if (drawn_ && ops_ == drawnOps_) return false;
+    if (drawn_ && keepsPicture_ && findChanges()) {
+        executeChanged();
+        return true;
+    }
+    execute();
+    return true;
+}
+
+namespace {
+// The pixels a copy or fill onto dst may touch (a pixel of margin for filtering).
+SDL_Rect pixelBounds(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Unites overlapping rectangles until none overlap.
+void mergeOverlapping(std::vector<SDL_Rect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (SDL_HasIntersection(&rects[i], &rects[j])) {
+                    SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+}  // namespace
+
+bool SceneRenderer::findChanges() {
+    changed_.clear();
+    const std::size_t na = drawnOps_.size(), nb = ops_.size();
+    std::size_t head = 0;
+    while (head < na && head < nb && drawnOps_[head] == ops_[head]) ++head;
+    std::size_t ea = na, eb = nb;
+    while (ea > head && eb > head && drawnOps_[ea - 1] == ops_[eb - 1]) --ea, --eb;
+    // What lies between the common start and end changed: where it was and where it is.
+    const bool paired = ea - head == eb - head;
+    for (std::size_t i = head; i < ea; ++i)
+        if (!paired || !(drawnOps_[i] == ops_[i]))
+            changed_.push_back(pixelBounds(drawnOps_[i].dst));
+    for (std::size_t i = head; i < eb; ++i)
+        if (!paired || !(drawnOps_[i] == ops_[i])) changed_.push_back(pixelBounds(ops_[i].dst));
+    if (changed_.size() > 64) return false;
+    mergeOverlapping(changed_);
+    // A scaled copy cut by a rectangle would be filtered from other source pixels
+    // than the whole copy: take in all of it, so a partial redraw matches a full one.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& r : changed_)
+            for (const DrawOp& op : ops_) {
+                if (!op.texture || (op.src.w == static_cast<int>(std::lround(op.dst.w)) &&
+                                    op.src.h == static_cast<int>(std::lround(op.dst.h))))
+                    continue;
+                SDL_Rect b = pixelBounds(op.dst), u;
+                if (!SDL_HasIntersection(&r, &b)) continue;
+                SDL_UnionRect(&r, &b, &u);
+                if (u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h) {
+                    r = u;
+                    grown = true;
+                }
+            }
+        if (grown) mergeOverlapping(changed_);
+    }
+    const SDL_Rect output{0, 0, box_.outputWidth(), box_.outputHeight()};
+    long long area = 0;
+    for (SDL_Rect& r : changed_) {
+        SDL_IntersectRect(&r, &output, &r);
+        area += static_cast<long long>(r.w) * r.h;
+    }
+    // Most of the screen changed: one full draw is simpler and no slower.
+    return area * 10 < static_cast<long long>(output.w) * output.h * 6;
+}
+
+void SceneRenderer::executeChanged() {
+    const SDL_Rect view = box_.viewport();
+    for (const SDL_Rect& r : changed_) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&r, &view, &clip)) continue;  // the bars never change
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        for (const DrawOp& op : ops_) {
+            SDL_Rect b = pixelBounds(op.dst);
+            if (SDL_HasIntersection(&b, &clip)) issue(op);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawnOps_.swap(ops_);
+}
+
+void SceneRenderer::plan(const Scene& scene, double time) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box(w, h);
-    if (std::fabs(box.scale() - box_.scale()) > 1e-4f) textures_.clear();  // new pixel sizes: repaint
+    if (std::fabs(box.scale() - box_.scale()) > 1e-4f) {
+        textures_.clear();  // new pixel sizes: repaint
+        drawn_ = false;
+    }
+    if (box.viewport().x != box_.viewport().x || box.viewport().y != box_.viewport().y ||
+        box.outputWidth() != box_.outputWidth() || box.outputHeight() != box_.outputHeight())
+        drawn_ = false;  // the bars moved
     box_ = box;
     time_ = time;
+    redrawAt_ = std::numeric_limits<double>::infinity();
     stats_ = {};
+    ops_.clear();
     hiddenPlaceholders_.clear();
     caretLabels_.clear();
+    forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
+    hiddenPlaceholders_.clear();  // only meaningful during one walk
+    caretLabels_.clear();
+    textures_.endFrame();
+}
 
+void SceneRenderer::execute() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect view = box_.viewport();
     SDL_RenderSetClipRect(renderer_, &view);
-    forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
+    for (const DrawOp& op : ops_) issue(op);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    hiddenPlaceholders_.clear();  // only meaningful during one walk
-    caretLabels_.clear();
-    textures_.endFrame();
+    drawnOps_.swap(ops_);
+    drawn_ = true;
+    changed_.assign(1, SDL_Rect{0, 0, box_.outputWidth(), box_.outputHeight()});
+}
+
+void SceneRenderer::issue(const DrawOp& op) {
+    if (op.texture) {
+        SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+        SDL_SetTextureAlphaMod(op.texture, op.color.a);
+        SDL_SetTextureBlendMode(op.texture, op.blend);
+        SDL_RenderCopyF(renderer_, op.texture, &op.src, &op.dst);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRectF(renderer_, &op.dst);
+    }
+}
+
+void SceneRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color color, SDL_BlendMode blend) {
+    ops_.push_back({tex, src, dst, color, blend});
+    ++stats_.copies;
 }
 
 void SceneRenderer::drawElement(const VisibleElement& e) {
@@ -145,13 +287,8 @@ void SceneRenderer::drawPicture(const std::string& id, Color color, float fill, 
         src.w = std::max(1, static_cast<int>(std::lround(entry->w * fill)));
         dst.w *= fill;
     }
-    SDL_Texture* tex = entry->texture.get();
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
     // An opaque picture shown at full alpha is copied without blending: the felt fills the screen.
-    SDL_SetTextureBlendMode(tex, entry->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    ++stats_.copies;
+    copy(entry->texture.get(), src, dst, color, entry->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawSlider(const Slider& slider, const VisibleElement& e) {
@@ -191,13 +328,8 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
             SDL_FRect dst{x, area.y + (area.h - th) / 2, tw, th};
             left = x;
             SDL_Rect src;
-            if (clipCopy(dst, src, area, entry->w, entry->h)) {
-                SDL_Texture* tex = entry->texture.get();
-                SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-                SDL_SetTextureAlphaMod(tex, color.a);
-                SDL_RenderCopyF(renderer_, tex, &src, &dst);
-                ++stats_.copies;
-            }
+            if (clipCopy(dst, src, area, entry->w, entry->h))
+                copy(entry->texture.get(), src, dst, color, SDL_BLENDMODE_BLEND);
         }
     }
     if (caret) drawCaret(text.text.empty() ? left : left + tw, area, text, th);
@@ -205,6 +337,7 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
 
 void SceneRenderer::drawCaret(float x, const SDL_FRect& area, const Text& text, float height) {
     // Blinks twice a second, as a phone's does.
+    redrawAt_ = std::min(redrawAt_, (std::floor(time_ * 2) + 1) / 2);
     if (std::fmod(time_, 1.0) >= 0.5) return;
     float w = std::max(2.0f, 3 * box_.scale());
     SDL_FRect r{std::min(x + w / 2, area.x + area.w - w), area.y + (area.h - height) / 2, w, height};
@@ -215,10 +348,7 @@ void SceneRenderer::drawCaret(float x, const SDL_FRect& area, const Text& text, 
 
 void SceneRenderer::fillRect(const SDL_FRect& r, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
-    ++stats_.copies;
+    copy(nullptr, {}, r, c, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace platform::render

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "platform/render/ElementWalk.h"
@@ -28,6 +29,23 @@ public:
 
     // Clears the output and draws the scene; `time` drives the caret's blink.
     void draw(const Scene& scene, double time);
+    // Draws only when the picture would differ from the one last drawn (any
+    // position, scale, visibility, text, colour, fill, picture, the held
+    // button, the caret): returns whether it drew, so the window presents
+    // only then. Nothing has to report its changes: what would be drawn is
+    // compared with what was.
+    bool drawIfChanged(const Scene& scene, double time);
+    // The output lost its picture (the window was exposed or resized): the next drawIfChanged draws.
+    void invalidate() { drawn_ = false; }
+    // The output keeps what was drawn from one draw to the next (a window's
+    // own surface): drawIfChanged then redraws only the rectangles where the
+    // picture changed, and changedRects() names them for the present.
+    void setOutputKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
+    // What the last drawIfChanged drew, in output pixels (all of it after a full draw).
+    const std::vector<SDL_Rect>& changedRects() const { return changed_; }
+    // When the picture changes with nothing in the scene changing (the
+    // caret's next blink), in the time given to draw; infinity when never.
+    double redrawAt() const { return redrawAt_; }
     // The button a finger or the mouse is holding down: drawn a shade darker, as a pressed key.
     void setHeld(Ref<GameObject> button) { held_ = std::move(button); }
 
@@ -42,6 +60,24 @@ public:
     static constexpr Color kBars{8, 24, 16, 255};
 
 private:
+    // One copy of a texture (or, with none, a filled rectangle) onto the output.
+    struct DrawOp {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+        Color color;
+        SDL_BlendMode blend;
+        bool operator==(const DrawOp& o) const;
+    };
+    // Works out what the scene looks like into ops_, painting what is missing.
+    void plan(const Scene& scene, double time);
+    void execute();
+    // Redraws only changed_, from the ops that touch it.
+    void executeChanged();
+    void issue(const DrawOp& op);
+    // The rectangles where ops_ differs from drawnOps_; false when that is most of the output.
+    bool findChanges();
+    void copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color color, SDL_BlendMode blend);
     void drawElement(const VisibleElement& e);
     void drawPicture(const std::string& id, Color color, float fill, const VisibleElement& e);
     void drawSlider(const Slider& slider, const VisibleElement& e);
@@ -59,6 +95,12 @@ private:
     // During one draw only: placeholders to hide (their field has text), labels that take a caret.
     std::set<const Text*> hiddenPlaceholders_;
     std::set<const Text*> caretLabels_;
+    std::vector<DrawOp> ops_;
+    std::vector<DrawOp> drawnOps_;  // what the output shows, while drawn_
+    bool drawn_ = false;
+    bool keepsPicture_ = false;
+    std::vector<SDL_Rect> changed_;
+    double redrawAt_ = 0;
     Letterbox box_{1, 1};
     double time_ = 0;
     Stats stats_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -157,6 +161,41 @@ TEST(SoundTest, TheMixerDevicePlaysLoopsAndStopsVoices) {
     device->stop(loop);  // twice: nothing
     EXPECT_EQ(device->play("NoSuchClip", 1, 1, false), 0u);
     EXPECT_FALSE(device->isPlaying(0));
+    device.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The clips are made on a worker: music asked for before they exist starts
+// when they arrive; a click from before then is skipped, not queued.
+TEST(SoundTest, MusicAskedForWhileTheClipsAreMadeStartsWhenTheyArrive) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto device = platform::SdlAudioDevice::open(platform::SdlAudioDevice::ClipMaker([released] {
+        released.wait();
+        platform::SdlAudioDevice::Clips clips;
+        clips["Music"].samples.assign(44100 * 2, 1000);
+        clips["Click"].samples.assign(2000, 1000);
+        return clips;
+    }));
+    ASSERT_TRUE(device) << "the dummy audio driver should open";
+    EXPECT_FALSE(device->clipsReady());
+    platform::VoiceId music = device->play("Music", 0.5f, 1.0f, true);
+    platform::VoiceId stopped = device->play("Music", 0.5f, 1.0f, true);
+    EXPECT_NE(music, 0u);
+    EXPECT_TRUE(device->isPlaying(music));  // as far as the game can tell
+    EXPECT_EQ(device->play("Click", 1, 1, false), 0u);
+    device->stop(stopped);
+    EXPECT_FALSE(device->isPlaying(stopped));
+
+    release.set_value();
+    for (int i = 0; i < 500 && !device->clipsReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(device->clipsReady());
+    EXPECT_TRUE(device->isPlaying(music));
+    EXPECT_FALSE(device->isPlaying(stopped));  // stopped while waiting: never started
+    EXPECT_NE(device->play("Click", 1, 1, false), 0u);
+    device->stop(music);
+    EXPECT_FALSE(device->isPlaying(music));
     device.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(DummySound, ALoopAskedForBeforeItsClipIsMadeStartsWhenItArrives) {
-    auto device = platform::SdlAudioDevice::open({});
+    auto device = platform::SdlAudioDevice::open(platform::SdlAudioDevice::Clips{});
     ASSERT_TRUE(device);
     device->expectClip("Tune");
     platform::VoiceId waiting = device->play("Tune", 0.5f, 1.0f, true);
@@ -126,7 +126,7 @@ TEST_F(DummySound, ALoopAskedForBeforeItsClipIsMadeStartsWhenItArrives) {
 }
 
 TEST_F(DummySound, TheWorkerHandsTheMusicToTheRunningGame) {
-    auto device = platform::SdlAudioDevice::open({});
+    auto device = platform::SdlAudioDevice::open(platform::SdlAudioDevice::Clips{});
     ASSERT_TRUE(device);
     device->expectClip(cardova::content::art::MusicWorker::kClip);
     platform::Services services;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "ProgramRun.h"
@@ -199,6 +200,27 @@ TEST(ProgramTest, TheWindowGoesThroughTheSplashHomeAndQuitsCleanlyWithoutADispla
     auto store = readStore(dir / "d" / "cardova.db");
     EXPECT_EQ(store["PLAYERCOIN"], "2000");
     EXPECT_EQ(store["PLAYERNAME"], "Guest_User");
+}
+
+// The home screen waiting for the player: the window sleeps instead of
+// drawing 60 frames a second. It logs what it did when it closes.
+TEST(ProgramTest, AnIdleHomeScreenSleepsInTheWindow) {
+    TempDir dir;
+    apptest::writeFile(dir / "local.json", R"({"probeAddress": "http://127.0.0.1:9/", "remoteSettingsSource": ""})");
+    // About 2.2 s of splash animate at the display's rate; the home screen after it is idle.
+    auto run = runCardova(dir, "--seconds 6 --data-dir d --config local.json", "", "SDL_VIDEODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int framesRun = -1, presented = -1, asleep = -1, total = -1;
+    auto at = run.err.find("window: ");
+    for (; at != std::string::npos; at = run.err.find("window: ", at + 1))
+        if (std::sscanf(run.err.c_str() + at, "window: %d frames run, %d presented, %d ms asleep of %d ms", &framesRun,
+                        &presented, &asleep, &total) == 4)
+            break;
+    ASSERT_GE(total, 5900) << run.err;
+    // Awake at the display's rate it would have run about 360 frames; the splash takes about 140.
+    EXPECT_LE(presented, 160);
+    EXPECT_LE(framesRun, 180);
+    EXPECT_GE(asleep, 3300);
 }
 
 }  // namespace

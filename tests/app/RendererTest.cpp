@@ -231,4 +231,133 @@ TEST_F(RendererTest, AnInputFieldHidesItsPlaceholderOnceTypedAndBlinksItsCaretWh
     EXPECT_LT(countLight(-300, -50, 300, 50), withCaret);  // the caret's off half-second
 }
 
+// Which changes make the window present a frame: each exactly once.
+TEST_F(RendererTest, AFrameWithNothingChangedPresentsNothingAndEachChangePresentsOnce) {
+    platform::Text* label = nullptr;
+    platform::Image* bar = nullptr;
+    GameObject* card = nullptr;
+    GameObject* button = nullptr;
+    build([&] {
+        card = &rect("Card", nullptr, {-200, 0}, {100, 140});
+        GameObject& l = GameObject::create("Coins");
+        l.setSize({400, 100});
+        label = &l.add<platform::Text>();
+        label->text = "2000";
+        bar = rect("Bar", nullptr, {0, -400}, {600, 40}).get<platform::Image>();
+        bar->fillMethod = platform::FillMethod::Horizontal;
+        button = &rect("Deal", nullptr, {0, -600}, {300, 120});
+        button->add<platform::Button>();
+    });
+    engine.frame(1.0f / 60);
+    ASSERT_TRUE(renderer.drawIfChanged(engine.scene(), 0));
+    EXPECT_FALSE(renderer.drawIfChanged(engine.scene(), 0));
+    engine.frame(1.0f / 60);  // a frame that changes nothing
+    EXPECT_FALSE(renderer.drawIfChanged(engine.scene(), 0));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a text", [&] { label->text = "1980"; }},
+        {"a colour", [&] { label->color = {255, 0, 0, 255}; }},
+        {"a fill", [&] { bar->setFillAmount(0.5f); }},
+        {"a position", [&] { card->setAnchoredPosition({-150, 0}); }},
+        {"a scale", [&] { card->setLocalScale({1.2f, 1.2f, 1}); }},
+        {"a hidden object", [&] { card->SetActive(false); }},
+        {"a shown object", [&] { card->SetActive(true); }},
+        {"a picture", [&] { card->get<platform::Image>()->sprite = "bar:fill"; }},
+        {"a button that can no longer be pressed", [&] { button->get<platform::Button>()->interactable = false; }},
+        {"the button held down", [&] { renderer.setHeld(button->ref()); }},
+        {"a tween's step", [&] {
+             platform::tween::moveAnchoredY(*card, 300, 1);
+             engine.frame(1.0f / 60);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(renderer.drawIfChanged(engine.scene(), 0));
+        EXPECT_FALSE(renderer.drawIfChanged(engine.scene(), 0));
+    }
+    renderer.invalidate();  // the window was exposed
+    EXPECT_TRUE(renderer.drawIfChanged(engine.scene(), 0));
+}
+
+// On an output that keeps its picture only the changed rectangles are drawn,
+// and what is on screen then equals a full draw of the same scene.
+TEST_F(RendererTest, ARedrawOfTheChangedRectanglesEqualsAFullDraw) {
+    book.add("glass", [](const std::string&, int w, int h) {
+        auto s = platform::render::makeSurface(w, h);
+        SDL_FillRect(s.get(), nullptr, 0x80FFFFFF);
+        return s;
+    });
+    // A gradient, so a copy filtered from other source pixels shows.
+    book.add("gradient", [](const std::string&, int w, int h) {
+        auto s = platform::render::makeSurface(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    0xFF000000u | static_cast<Uint32>((x * 255 / w) << 16 | (y * 255 / h) << 8 | ((x + y) % 7) * 36);
+        return s;
+    });
+    GameObject* card = nullptr;
+    GameObject* popup = nullptr;
+    platform::Text* label = nullptr;
+    build([&] {
+        rect("Felt", nullptr, {0, 0}, {1000, 1800}, "white", {20, 120, 60, 255});
+        card = &rect("Card", nullptr, {-300, 400}, {120, 170}, "white", {250, 250, 240, 255});
+        rect("Shade", nullptr, {-250, 400}, {200, 100}, "glass", {0, 0, 0, 200});  // over the card
+        popup = &rect("Popup", nullptr, {200, -300}, {300, 300}, "gradient");
+        GameObject& l = GameObject::create("Score");
+        l.setSize({300, 80});
+        l.setAnchoredPosition({0, 700});
+        label = &l.add<platform::Text>();
+        label->text = "12";
+    });
+    renderer.setOutputKeepsPicture(true);
+    ASSERT_TRUE(renderer.drawIfChanged(engine.scene(), 0));
+
+    const SDL_Surface* shown = target.surface();
+    auto sameAsAFullDraw = [&] {
+        platform::render::SoftwareTarget fresh(540, 960);
+        platform::render::SceneRenderer full(fresh.renderer(), book, fonts);
+        full.draw(engine.scene(), 0);
+        SDL_RenderFlush(fresh.renderer());
+        const SDL_Surface* want = fresh.surface();
+        int differing = 0;
+        for (int y = 0; y < want->h; ++y)
+            for (int x = 0; x < want->w; ++x)
+                differing += static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x] !=
+                             static_cast<const Uint32*>(want->pixels)[y * want->pitch / 4 + x];
+        return differing;
+    };
+    auto changedArea = [&] {
+        long long a = 0;
+        for (const SDL_Rect& r : renderer.changedRects()) a += static_cast<long long>(r.w) * r.h;
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        long long maxArea;  // pixels redrawn, of 540 x 960
+    };
+    const Case cases[] = {
+        {"the card moves under the shade", [&] { card->setAnchoredPosition({-280, 380}); }, 12000},
+        {"the score changes", [&] { label->text = "21"; }, 14000},
+        {"the popup grows (a scaled copy)", [&] { popup->setLocalScale({1.13f, 1.13f, 1}); }, 30000},
+        {"the card moves onto the grown popup's corner", [&] { card->setAnchoredPosition({80, -180}); }, 40000},
+        {"the card goes (from the popup: all of it is redrawn)", [&] { card->SetActive(false); }, 40000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_TRUE(renderer.drawIfChanged(engine.scene(), 0));
+        SDL_RenderFlush(target.renderer());
+        EXPECT_GT(changedArea(), 0);
+        EXPECT_LE(changedArea(), c.maxArea);
+        EXPECT_EQ(sameAsAFullDraw(), 0);
+    }
+}
+
 }  // namespace

@@ -115,6 +115,8 @@ TEST(OptionsTest, BadCommandLinesSayWhatIsWrong) {
         {{"--size", "540"}, "--size: \"540\" is not WIDTHxHEIGHT"},
         {{"--size", "20x30"}, "--size: \"20\" is not a whole number of at least 64"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--seconds", "0"}, "--seconds: \"0\" is not a number of seconds above 0"},
+        {{"--seconds", "2s"}, "--seconds: \"2s\" is not a number of seconds above 0"},
     };
     for (const auto& c : cases) {
         try {
@@ -143,6 +145,10 @@ TEST(OptionsTest, ReadsTheRunnersOptions) {
 
     Options plain = Options::parse({"--headless"});
     EXPECT_EQ(plain.frames, 120);  // a plain headless run ends by itself
+    EXPECT_EQ(Options::parse({"--headless", "--seconds", "2.5"}).frames, 150);  // game seconds at 60 frames
+    Options timed = Options::parse({"--seconds", "2.5"});
+    EXPECT_EQ(timed.seconds, 2.5);
+    EXPECT_FALSE(timed.frames);  // the window counts real seconds
     Options window = Options::parse({});
     EXPECT_FALSE(window.headless);
     EXPECT_EQ(window.width, 540);
