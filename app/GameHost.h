@@ -23,6 +23,7 @@ public:
         std::unique_ptr<platform::AudioDevice> audio;   // silent when empty
         std::unique_ptr<platform::LinkOpener> links;    // logged when empty
         platform::DeploymentSettings settings;
+        bool desktopClients = false;  // the phone's clients as desktop stand-ins; fakes otherwise
     };
     // The game's own scenes, opening on "MenuScene".
     static Setup gameSetup();

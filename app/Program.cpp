@@ -34,6 +34,7 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     GameArt art;
     GameHost::Setup setup = GameHost::gameSetup();
     setup.settings = std::move(settings);
+    setup.desktopClients = true;
     if (!options.headless) {
         setup.audio = openSound();
         setup.links = std::make_unique<SdlLinkOpener>();

@@ -33,12 +33,25 @@ DeploymentSettings DeploymentSettings::fromJson(const std::string& text, const s
                                                     {"termsUrl", &s.termsUrl},
                                                     {"probeAddress", &s.probeAddress},
                                                     {"leaderboardId", &s.leaderboardId},
-                                                    {"remoteSettingsSource", &s.remoteSettingsSource}};
+                                                    {"remoteSettingsSource", &s.remoteSettingsSource},
+                                                    {"playerName", &s.playerName}};
+    const std::map<std::string, double*> numbers{{"advertLoadSeconds", &s.advertLoadSeconds},
+                                                 {"rewardedVideoSeconds", &s.rewardedVideoSeconds}};
+    const std::map<std::string, bool*> switches{{"advertsFail", &s.advertsFail}, {"signInFails", &s.signInFails}};
     for (const auto& [key, value] : doc.items()) {
-        auto it = fields.find(key);
-        if (it == fields.end()) throw SettingsError(source + ": unknown setting \"" + key + "\"");
-        if (!value.is_string()) throw SettingsError(source + ": \"" + key + "\" must be a string");
-        *it->second = value.get<std::string>();
+        if (auto it = fields.find(key); it != fields.end()) {
+            if (!value.is_string()) throw SettingsError(source + ": \"" + key + "\" must be a string");
+            *it->second = value.get<std::string>();
+        } else if (auto n = numbers.find(key); n != numbers.end()) {
+            if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 600)
+                throw SettingsError(source + ": \"" + key + "\" must be a number of seconds from 0 to 600");
+            *n->second = value.get<double>();
+        } else if (auto b = switches.find(key); b != switches.end()) {
+            if (!value.is_boolean()) throw SettingsError(source + ": \"" + key + "\" must be true or false");
+            *b->second = value.get<bool>();
+        } else {
+            throw SettingsError(source + ": unknown setting \"" + key + "\"");
+        }
     }
     return s;
 }

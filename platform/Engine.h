@@ -71,6 +71,8 @@ public:
     // Where this build points: store pages, feedback address, policy pages, probe, leaderboard.
     const DeploymentSettings& settings() const { return services_.settings; }
     const std::string& version() const { return services_.version; }
+    // Every installed service (the clients of platform/Clients.h among them).
+    Services& services() { return services_; }
     void replacePrefs(std::unique_ptr<PreferenceStore> prefs);
     void replaceRandom(std::unique_ptr<RandomSource> random);
 

@@ -165,8 +165,9 @@ void GameObject::detachChildren() {
 }
 
 void GameObject::setAsLastSibling() {
-    if (!parent_) return;
-    auto& s = parent_->children_;
+    // A root moves to the end of the scene's roots: drawn over every other.
+    if (!parent_ && !Engine::exists()) return;
+    auto& s = parent_ ? parent_->children_ : Engine::get().scene().roots_;
     auto it = std::find_if(s.begin(), s.end(), [&](const auto& p) { return p.get() == this; });
     if (it == s.end()) return;
     auto self = *it;

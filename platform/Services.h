@@ -6,8 +6,14 @@
 #include "platform/DateTime.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Random.h"
+#include "platform/ads/AdvertClient.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/games/GamesService.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/remote/RemoteConfig.h"
+#include "platform/share/ShareChooser.h"
+#include "platform/web/ConnectivityProbe.h"
+#include "platform/web/WebRequest.h"
 
 namespace platform {
 
@@ -19,6 +25,13 @@ struct Services {
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<DateTimeSource> dateTime;
+    // The phone's clients (platform/Clients.h reaches them); fakes when empty.
+    std::unique_ptr<WebClient> web;
+    std::unique_ptr<RemoteConfig> remoteConfig;
+    std::unique_ptr<ConnectivityProbe> connectivity;
+    std::unique_ptr<AdvertClient> adverts;
+    std::unique_ptr<GamesService> games;
+    std::unique_ptr<ShareChooser> share;
     DeploymentSettings settings;
     std::string version = "1.0";
 };

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+struct LeaderboardRow {
+    int rank = 0;
+    std::string player;  // as reported: any bytes
+    std::int64_t score = 0;
+};
+
+// The local games service's leaderboards: one SQLite file with one table that
+// keeps each player's best score per board. Prepared statements only. A file
+// that is damaged or not ours is moved aside and a new one started; with no
+// usable file the boards live in memory for the run. Both are logged.
+class LeaderboardTable {
+public:
+    static std::unique_ptr<LeaderboardTable> open(const std::filesystem::path& file);
+    ~LeaderboardTable();
+    LeaderboardTable(const LeaderboardTable&) = delete;
+    LeaderboardTable& operator=(const LeaderboardTable&) = delete;
+
+    // Keeps the higher of the stored and the reported score; false if it cannot write.
+    bool report(const std::string& board, const std::string& player, std::int64_t score);
+    std::vector<LeaderboardRow> top(const std::string& board, int count);
+    std::optional<LeaderboardRow> rowOf(const std::string& board, const std::string& player);
+
+    const std::filesystem::path& movedAside() const { return movedAside_; }
+    bool persistent() const { return persistent_; }
+
+    static constexpr std::size_t kMaxPlayerBytes = 256;  // longer names are cut before storing
+
+private:
+    LeaderboardTable() = default;
+    bool openFile(const std::string& name, std::string& error);
+    void close();
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* top_ = nullptr;
+    sqlite3_stmt* row_ = nullptr;
+    std::filesystem::path movedAside_;
+    bool persistent_ = false;
+};
+
+// DIR/leaderboard.db
+std::filesystem::path leaderboardFileIn(const std::filesystem::path& dir);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/web/ConnectivityProbe.h"
+
+#include "platform/Clients.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+// A request that ends at the start of the next frame, as a real one would.
+std::shared_ptr<WebRequest> endingNextFrame(const std::string& url, WebResponse response) {
+    auto request = std::make_shared<WebRequest>(url);
+    Engine::get().mainThread().post([request, response = std::move(response)]() mutable {
+        request->finish(std::move(response));
+    });
+    return request;
+}
+
+}  // namespace
+
+void ConnectivityProbe::check(std::function<void(bool connected)> done) {
+    check()->onDone([done = std::move(done)](const WebRequest& r) {
+        if (done) done(r.error().empty());
+    });
+}
+
+WebConnectivityProbe::WebConnectivityProbe(std::string address, std::chrono::milliseconds timeout)
+    : address_(std::move(address)), timeout_(timeout) {
+    if (address_.empty()) Log::info("connectivity check is off (no probe address is set)");
+}
+
+std::shared_ptr<WebRequest> WebConnectivityProbe::check() {
+    if (address_.empty()) return endingNextFrame("", {});
+    return web().get(address_, WebLimits{timeout_});
+}
+
+std::shared_ptr<WebRequest> FakeConnectivityProbe::check() {
+    ++checks;
+    WebResponse r;
+    if (!online) r.error = "offline";
+    return endingNextFrame("probe", std::move(r));
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/web/WebRequest.h"
+
+namespace platform {
+
+// The desktop web client: libcurl on one worker thread, every transfer under
+// its time-out, ends posted to the main loop. Only http, https and file
+// addresses are read; redirects may lead to http or https only. Destroying
+// the client stops the transfers still running at once.
+class CurlWebClient final : public WebClient {
+public:
+    CurlWebClient();
+    ~CurlWebClient() override;
+    CurlWebClient(const CurlWebClient&) = delete;
+    CurlWebClient& operator=(const CurlWebClient&) = delete;
+
+    std::shared_ptr<WebRequest> get(const std::string& url, WebLimits limits = {}) override;
+
+private:
+    struct Job {
+        std::shared_ptr<WebRequest> request;
+        std::string url;
+        WebLimits limits;
+    };
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace platform

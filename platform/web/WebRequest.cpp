@@ -1,0 +1,25 @@
+#include "platform/web/WebRequest.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+void WebRequest::onDone(std::function<void(const WebRequest&)> fn) {
+    if (!fn) return;
+    if (done_) {
+        fn(*this);
+        return;
+    }
+    handlers_.push_back(std::move(fn));
+}
+
+void WebRequest::finish(WebResponse response) {
+    if (done_) return;
+    done_ = true;
+    response_ = std::move(response);
+    auto handlers = std::move(handlers_);
+    handlers_.clear();
+    for (auto& fn : handlers) Engine::guard("web request handler", [&] { fn(*this); });
+}
+
+}  // namespace platform
