@@ -1,11 +1,15 @@
 #include "content/DailyOfferContent.h"
 #include "content/HomeScreenContent.h"
+#include "content/LeaderboardContent.h"
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
 #include "content/MissionsScreenContent.h"
+#include "content/NoInternetPopupContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/Scenes.h"
 #include "content/ServiceObjectsContent.h"
+#include "content/ShopContent.h"
+#include "content/SocialContent.h"
 #include "content/TableScreenContent.h"
 
 namespace cardova::content {
@@ -28,6 +32,10 @@ void buildMenuScene(platform::Scene&) {
     addLevelUpScreen(menu);
     addMissionsScreen(menu);
     addDailyOffer(menu);
+    addShop(menu);
+    addSocialScreen(menu);
+    addNoInternetPopup(menu);
+    linkLeaderboardButton(menu);
 }
 
 }  // namespace cardova::content

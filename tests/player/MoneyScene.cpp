@@ -58,6 +58,11 @@ MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
     for (const auto& [k, v] : saved.strings) prefs->setString(k, v);
     platform::Services s;
     s.prefs = std::move(prefs);
+    auto remote = std::make_unique<platform::FakeRemoteConfig>();
+    remote->set("EnableAd", options.adsOn);
+    s.remoteConfig = std::move(remote);
+    s.adverts = std::make_unique<platform::FakeAdvertClient>();
+    s.games = std::make_unique<platform::FakeGamesService>();
     engine_ = std::make_unique<platform::Engine>(std::move(s));
 
     engine_->buildScene("MoneyScene", [&](platform::Scene&) {
@@ -107,7 +112,6 @@ MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
         levelUpParts = content::addLevelUpScreen(menu);
         missionsParts = content::addMissionsScreen(menu);
         offerParts = content::addDailyOffer(menu);
-        services.remoteSettings->isAdEnable = options.adsOn;
     });
     step();
 }
@@ -149,5 +153,20 @@ LevelUpScript& MoneyScene::levelUp() { return need(levelUpParts.levelUp); }
 PlayerProfile& MoneyScene::profile() { return need(profileParts.profile); }
 CollectionEffectMaker& MoneyScene::xpMaker() { return need(xpEffect); }
 CollectionEffectMaker& MoneyScene::coinMaker() { return need(coinEffect); }
+
+platform::FakeAdvertClient& MoneyScene::adClient() {
+    return dynamic_cast<platform::FakeAdvertClient&>(*engine_->services().adverts);
+}
+platform::FakeGamesService& MoneyScene::games() {
+    return dynamic_cast<platform::FakeGamesService&>(*engine_->services().games);
+}
+platform::FakeRemoteConfig& MoneyScene::remote() {
+    return dynamic_cast<platform::FakeRemoteConfig&>(*engine_->services().remoteConfig);
+}
+int MoneyScene::adCalls(const std::string& prefix) {
+    int n = 0;
+    for (const auto& c : adClient().calls()) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
 
 }  // namespace cardova::moneytest
