@@ -16,6 +16,9 @@
 #include "app/WindowLoop.h"
 #include "content/art/SoundClips.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/Log.h"
+#include "platform/prefs/DataFolderLock.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace cardova::app {
 namespace {
@@ -26,6 +29,16 @@ std::unique_ptr<platform::AudioDevice> openSound() {
 }
 
 int run(const Options& options, platform::DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
+    // One copy per data folder: a second one would save over the first one's progress.
+    const platform::DataFolderLock folder(options.dataDir ? *options.dataDir : platform::defaultDataDirectory());
+    if (folder.takenByAnother()) {
+        std::cerr << "cardova: the game is already running on the data folder "
+                  << std::filesystem::absolute(folder.folder()).string() << '\n';
+        return 3;
+    }
+    if (!folder.held())
+        platform::Log::warning("the data folder ", folder.folder().string(), " cannot be locked (", folder.error(),
+                               "); a second copy of the game would not be stopped");
     SdlSystem sdl(!options.headless);
     if (!sdl.ok()) {
         std::cerr << "cardova: " << sdl.error() << '\n';

@@ -1,20 +1,33 @@
-// What one saved change costs: SetInt on the desktop file store against the memory store.
+// What saving costs: SetInt on the desktop file store against the memory
+// store, and the frame that saves a settled hand with the file free and with
+// another program holding its lock.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "AllocationCounter.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 // A scratch folder removed when the benchmark ends.
 struct ScratchDir {
-    ScratchDir() : path(fs::temp_directory_path() / ("cardova-storebench-" + std::to_string(::getpid()))) {
+    ScratchDir() {
+        static std::atomic<int> n{0};
+        path = fs::temp_directory_path() /
+               ("cardova-storebench-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -25,9 +38,9 @@ struct ScratchDir {
 double memorySetIntMicros() {
     platform::MemoryPreferenceStore store;
     constexpr int kSets = 200000;
-    auto t0 = std::chrono::steady_clock::now();
+    auto t0 = Clock::now();
     for (int i = 0; i < kSets; ++i) store.setInt("PLAYERCOIN", i);
-    auto t1 = std::chrono::steady_clock::now();
+    auto t1 = Clock::now();
     return std::chrono::duration<double, std::micro>(t1 - t0).count() / kSets;
 }
 
@@ -40,7 +53,7 @@ void BM_Store_SetInt_Memory(benchmark::State& state) {
 }
 BENCHMARK(BM_Store_SetInt_Memory);
 
-// Every set is its own committed transaction in the WAL journal.
+// One set committed as its own transaction in the WAL journal.
 void BM_Store_SetInt_Sqlite(benchmark::State& state) {
     const double memory = memorySetIntMicros();
     ScratchDir dir;
@@ -51,9 +64,12 @@ void BM_Store_SetInt_Sqlite(benchmark::State& state) {
     }
     int v = 0;
     bench::AllocationScope allocs;
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) store->setInt("PLAYERCOIN", ++v);
-    auto t1 = std::chrono::steady_clock::now();
+    auto t0 = Clock::now();
+    for (auto _ : state) {
+        store->setInt("PLAYERCOIN", ++v);
+        store->commit();
+    }
+    auto t1 = Clock::now();
     allocs.report(state);
     const double perSet =
         std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());
@@ -61,5 +77,93 @@ void BM_Store_SetInt_Sqlite(benchmark::State& state) {
     state.counters["x_memory_store"] = perSet / memory;
 }
 BENCHMARK(BM_Store_SetInt_Sqlite);
+
+// The keys a won natural blackjack changes in its frame.
+const char* const kSettlementKeys[] = {"MATCHESPLAYED", "MATCHESBALCKJACK", "MATCHESWON", "MISSION_1", "MISSION_2",
+                                       "MISSION_3",     "PLAYERXP",         "PLAYERCOIN"};
+
+// An engine on a file store whose every frame saves a settlement; with
+// `locked`, another connection holds the file's write lock throughout.
+class SettlementFrames {
+public:
+    explicit SettlementFrames(bool locked) {
+        const fs::path file = dir_.path / "cardova.db";
+        { platform::SqlitePreferenceStore::open(file)->setInt("PLAYERCOIN", 2000); }
+        if (locked) {
+            sqlite3_open(file.c_str(), &other_);
+            sqlite3_exec(other_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        }
+        platform::Services services;
+        services.prefs = platform::SqlitePreferenceStore::open(file);
+        engine_ = std::make_unique<platform::Engine>(std::move(services));
+    }
+    ~SettlementFrames() {
+        if (other_) {
+            sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other_);
+        }
+        engine_.reset();
+    }
+    // One frame that settles a hand; returns its time in microseconds.
+    double frame() {
+        const int v = ++value_;
+        engine_->mainThread().post([v] {
+            for (const char* key : kSettlementKeys) platform::PlayerPrefs::SetInt(key, v);
+        });
+        const auto t0 = Clock::now();
+        engine_->frame(1.0f / 60.0f);
+        return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    }
+
+private:
+    ScratchDir dir_;
+    sqlite3* other_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+    int value_ = 0;
+};
+
+struct FrameTimes {
+    double mean = 0, worst = 0;
+};
+
+FrameTimes settlementFrames(bool locked, int frames) {
+    SettlementFrames run(locked);
+    FrameTimes t;
+    for (int i = 0; i < frames; ++i) {
+        const double us = run.frame();
+        t.mean += us;
+        t.worst = std::max(t.worst, us);
+    }
+    t.mean /= frames;
+    return t;
+}
+
+// arg 0: the file is free; arg 1: another program holds its lock. The locked
+// run also measures an unlocked baseline in the same process, and reports how
+// far above it a locked frame goes (the mark: within 1 ms).
+void BM_Store_SettlementFrame(benchmark::State& state) {
+    platform::Log::setSink([](platform::LogLevel, std::string_view) {});
+    const bool locked = state.range(0) == 1;
+    constexpr int kBaselineFrames = 2000;
+    const FrameTimes baseline = settlementFrames(false, kBaselineFrames);
+    SettlementFrames run(locked);
+    double total = 0, worst = 0;
+    int slow = 0;
+    for (auto _ : state) {
+        const double us = run.frame();
+        total += us;
+        worst = std::max(worst, us);
+        slow += us > 1000.0 ? 1 : 0;
+    }
+    state.counters["frames_over_1ms"] = slow;
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["us_per_frame"] = mean;
+    state.counters["us_worst_frame"] = worst;
+    state.counters["us_unlocked_baseline"] = baseline.mean;
+    state.counters["ms_over_unlocked"] = (mean - baseline.mean) / 1000.0;
+    state.counters["ms_worst_over_unlocked_worst"] = (worst - baseline.worst) / 1000.0;
+    platform::Log::setSink(nullptr);
+}
+BENCHMARK(BM_Store_SettlementFrame)->Arg(0)->Arg(1)->ArgName("locked")->Iterations(3000);
 
 }  // namespace

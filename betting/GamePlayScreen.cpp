@@ -4,7 +4,9 @@
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
-#include "player/CoinMath.h"
+#include "betting/Payout.h"
+#include "platform/ClampedInt.h"
+#include "platform/ui/NumberText.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
 #include "screens/HomeScreen.h"
@@ -14,6 +16,8 @@
 #include "table/GamePlayHUD.h"
 
 namespace cardova {
+
+using platform::addClamped;
 
 void GamePlayScreen::Start() {
     betIndex = 0;
@@ -97,8 +101,7 @@ bool GamePlayScreen::onDealClick() {
         return false;
     }
     if (auto* home = homeHud.get()) {
-        home->coins = addClamped(home->coins, -static_cast<long long>(currentBet));
-        home->showCoins(home->coins);
+        home->setCoins(addClamped(home->coins, -static_cast<long long>(currentBet)));
     }
     const int start = table->coins;
     StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, -static_cast<long long>(currentBet))));
@@ -108,8 +111,7 @@ bool GamePlayScreen::onDealClick() {
 void GamePlayScreen::onResult(float scoreMultiplayer) {
     const int payout = payoutOf(currentBet, scoreMultiplayer);
     if (auto* home = homeHud.get()) {
-        home->coins = addClamped(home->coins, payout);
-        home->showCoins(home->coins);
+        home->setCoins(addClamped(home->coins, payout));
     }
     bool split = false;
     if (auto* table = gameplayHUDRef.get()) split = table->issplitClicked;
@@ -196,10 +198,7 @@ platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int 
     // ended later would otherwise put back a balance from before the newer change.
     steps.superseded = [this, generation] { return generation != countUps_; };
     steps.atEnd = [panel = gamePlayHud](int last) {
-        if (auto* p = panel.get()) {
-            p->coins = last;
-            p->showCoins(last);
-        }
+        if (auto* p = panel.get()) p->setCoins(last);
     };
     return cardova::PlayScaleAnimationOnCollection(start, final, std::move(steps));
 }

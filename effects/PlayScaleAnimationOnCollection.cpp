@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "platform/Time.h"
-#include "player/CoinMath.h"
+#include "platform/ClampedInt.h"
+#include "platform/ui/NumberText.h"
 #include "player/MainApp.h"
 #include "player/UserStatsManager.h"
 #include "services/SoundManager.h"
@@ -18,7 +19,7 @@ float countUpDuration(int start, int final) {
 }
 
 platform::Routine PlayScaleAnimationOnCollection(int start, int final, CountUpSteps steps) {
-    MainApp::fireCoins(addClamped(final, -static_cast<long long>(start)));
+    MainApp::fireCoins(platform::addClamped(final, -static_cast<long long>(start)));
 
     if (steps.extraWait > 0.0f) co_await platform::WaitForSeconds{steps.extraWait};
     if (steps.afterWait) steps.afterWait();

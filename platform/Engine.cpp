@@ -84,6 +84,7 @@ void Engine::frame(float dt) {
     tweens_.advance(dt);
     runDestroys();
     compactUpdates();
+    services_.prefs->commit();  // the frame's saved changes, together
     inFrame_ = false;
     if (pendingBuild_) {
         Scene::Builder builder = std::move(pendingBuild_);

@@ -36,7 +36,8 @@ public:
     static bool exists();
 
     // One frame: posted callbacks, first runs, input, per-frame calls,
-    // sequences, tweens, then the destroys and a pending scene change.
+    // sequences, tweens, the destroys, the commit of the frame's saved
+    // changes, then a pending scene change.
     void frame(float dt);
 
     void registerScene(const std::string& name, Scene::Builder builder);

@@ -24,7 +24,6 @@ struct Services {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<AudioDevice> audio;
-    std::unique_ptr<DateTimeSource> dateTime;
     // The phone's clients (platform/Clients.h reaches them); fakes when empty.
     std::unique_ptr<WebClient> web;
     std::unique_ptr<RemoteConfig> remoteConfig;
@@ -32,6 +31,7 @@ struct Services {
     std::unique_ptr<AdvertClient> adverts;
     std::unique_ptr<GamesService> games;
     std::unique_ptr<ShareChooser> share;
+    std::unique_ptr<DateTimeSource> dateTime;
     DeploymentSettings settings;
     std::string version = "1.0";
 };

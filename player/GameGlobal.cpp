@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/SingleInstance.h"
+#include "player/SavedRecordRepair.h"
 
 namespace cardova {
 
@@ -61,6 +64,12 @@ int GameGlobal::requiredXP(int level) {
     return levelXPRequiredValue[static_cast<std::size_t>(index)];
 }
 
+int GameGlobal::levelAfter(int level) {
+    if (level < topLevel) return level + 1;
+    platform::Log::error("Zarvik ", PLAYERLEVEL, " ", level, " is the top level; it stays ", topLevel);
+    return topLevel;
+}
+
 double GameGlobal::winPercentage(int won, int played) {
     if (played == 0) return 0.0;
     return static_cast<double>((static_cast<long long>(won) * 100) / played);
@@ -87,6 +96,10 @@ void GameGlobal::resetStatics() {
 void GameGlobal::Awake() {
     if (!platform::takeInstance(instance, *this)) return;
     gameObject().markDontDestroyOnLoad();
+    // The record is loaded piece by piece where it is shown; what every piece
+    // may trust is settled here, once, before any of them runs.
+    for (const SavedRepair& r : repairSavedRecord(platform::Engine::get().prefs()))
+        platform::Log::error("Zarvik saved ", r.key, " ", r.rejected, " ", r.why, "; it is now ", r.now);
 }
 
 void GameGlobal::OnDestroy() {

@@ -15,6 +15,11 @@ class GameGlobal : public platform::Component {
 public:
     static constexpr int levelCount = 31;
     static constexpr int maxLevel = levelCount - 1;
+    // The last level play can reach: above the table every level needs 10000
+    // experience, so this is hundreds of thousands of hands away. A saved
+    // level above it is damage, and a level-up at it keeps it.
+    static constexpr int topLevel = 999;
+    static constexpr const char* guestName = "Guest_User";
 
     static platform::Ref<GameGlobal> instance;
     static std::string playerName;
@@ -52,6 +57,8 @@ public:
     // Experience needed to leave `level`. The table stops at 30: higher levels
     // (or a damaged stored level) use the nearest entry, never past the end.
     static int requiredXP(int level);
+    // The level after a level-up from `level`, kept at topLevel (logged).
+    static int levelAfter(int level);
     // (won * 100) / played in integers; 0 with no hands played.
     static double winPercentage(int won, int played);
 

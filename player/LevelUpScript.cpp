@@ -1,6 +1,7 @@
 #include "player/LevelUpScript.h"
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
@@ -19,7 +20,7 @@ void LevelUpScript::OpenScreen() {
 void LevelUpScript::closeScreen() { panel.close(*this, tweenParent.get()); }
 
 void LevelUpScript::UserLevelUp() {
-    GameGlobal::playerLevel += 1;
+    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
     PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     GameGlobal::playerCurrentXPValue = 0;
     PP::SetInt(GameGlobal::PLAYERXP, 0);

@@ -1,5 +1,6 @@
 #include "player/MainApp.h"
 
+#include "platform/ClampedInt.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
@@ -115,7 +116,7 @@ void MainApp::UpdatePlayerProfileData(ProfileDataType result) {
 
     Counter counter{};
     if (counterFor(result, counter) && HasKey(*counter.key)) {
-        *counter.value = GetInt(*counter.key) + 1;
+        *counter.value = platform::addClamped(GetInt(*counter.key), 1, *counter.key);
         SetInt(*counter.key, *counter.value);
     }
 
@@ -138,7 +139,7 @@ void MainApp::updateMissionData(MissionType type) {
     SubScreenPopup* h = hub();
     Mission mission{};
     if (missionFor(type, mission)) {
-        *mission.progress = GetInt(*mission.key) + 1;
+        *mission.progress = platform::addClamped(GetInt(*mission.key), 1, *mission.key);
         SetInt(*mission.key, *mission.progress);
         if (*mission.progress >= *mission.goal) {
             HomeScreen* home = h ? h->homeScreen.get() : nullptr;

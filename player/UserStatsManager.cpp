@@ -1,11 +1,9 @@
 #include "player/UserStatsManager.h"
 
-#include <charconv>
-
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "screens/SubScreenPopup.h"
 
@@ -18,13 +16,8 @@ namespace {
 constexpr int kRefillAtOrBelow = 19;
 }
 
-void setNumber(platform::Text& label, long long value) {
-    char buf[24];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    label.text.assign(buf, res.ptr);
-}
-
-void UserStatsManager::showCoins(int value) {
+void UserStatsManager::setCoins(int value) {
+    coins = value;
     if (auto* l = playerCoins.get()) setNumber(*l, value);
 }
 
@@ -42,31 +35,22 @@ void UserStatsManager::Start() {
     if (PP::HasKey(GameGlobal::PLAYERNAME)) {
         player_Name = PP::GetString(GameGlobal::PLAYERNAME);
     } else {
-        player_Name = "Guest_User";
+        player_Name = GameGlobal::guestName;
         PP::SetString(GameGlobal::PLAYERNAME, player_Name);
     }
     if (auto* l = playerName.get()) l->text = player_Name;
 
     // Coins, with the refill of a balance that can no longer cover a bet.
     const bool hadCoins = PP::HasKey(GameGlobal::PLAYERCOIN);
-    if (hadCoins) {
-        coins = PP::GetInt(GameGlobal::PLAYERCOIN);
-        showCoins(coins);
-    }
+    if (hadCoins) setCoins(PP::GetInt(GameGlobal::PLAYERCOIN));
     if (!hadCoins || coins <= kRefillAtOrBelow) {
-        coins = GameGlobal::userCoinsINIT;
-        PP::SetInt(GameGlobal::PLAYERCOIN, coins);
-        showCoins(coins);
+        PP::SetInt(GameGlobal::PLAYERCOIN, GameGlobal::userCoinsINIT);
+        setCoins(GameGlobal::userCoinsINIT);
     }
 
     // Level.
     if (PP::HasKey(GameGlobal::PLAYERLEVEL)) {
-        level = PP::GetInt(GameGlobal::PLAYERLEVEL);
-        if (level < 1) {
-            platform::Log::error("Zarvik stored level ", level, " is not a level; playing at level 1");
-            level = 1;
-            PP::SetInt(GameGlobal::PLAYERLEVEL, level);
-        }
+        level = PP::GetInt(GameGlobal::PLAYERLEVEL);  // in range since the record's load
     } else {
         level = 1;
         PP::SetInt(GameGlobal::PLAYERLEVEL, level);
@@ -88,7 +72,7 @@ void UserStatsManager::Start() {
     if (bar) bar->setFillAmount(ratio);
     if (ratio < 1.0f) return;
 
-    GameGlobal::playerLevel += 1;
+    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
     level = GameGlobal::playerLevel;
     PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     showLevel(GameGlobal::playerLevel);

@@ -27,14 +27,11 @@ public:
 
     void Start() override;
 
-    // Shows a number on the coin label (no allocation for short numbers).
-    void showCoins(int value);
+    // The panel's balance and its coin label together.
+    void setCoins(int value);
     void showLevel(int value);
     // The animator beside playerXPProgress, or nullptr.
     ProgressBarNewScript* progressBar() const;
 };
-
-// Writes value as plain decimal digits into label without a heap allocation.
-void setNumber(platform::Text& label, long long value);
 
 }  // namespace cardova

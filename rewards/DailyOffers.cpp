@@ -3,7 +3,7 @@
 #include "effects/CollectionEffectMaker.h"
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
-#include "player/CoinMath.h"
+#include "platform/ClampedInt.h"
 #include "player/UserStatsManager.h"
 #include "screens/SubScreenPopup.h"
 #include "services/AdManager.h"
@@ -88,18 +88,12 @@ void DailyOffers::onCollectClick() {
             SubScreenPopup* h = SubScreenPopup::Instance().get();
             UserStatsManager* homePanel = h ? h->homeHUD.get() : nullptr;
             UserStatsManager* tablePanel = h ? h->gamePlayHUD.get() : nullptr;
-            if (homePanel) {
-                homePanel->showCoins(final);
-                homePanel->coins = final;
-            }
-            if (tablePanel) {
-                tablePanel->coins = final;
-                if (homePanel) tablePanel->showCoins(homePanel->coins);
-            }
+            if (homePanel) homePanel->setCoins(final);
+            if (tablePanel) tablePanel->setCoins(homePanel ? homePanel->coins : final);
         };
         // Counted on the home panel, which stays shown, so closing the offer
         // early cannot leave its label half-way.
-        home->StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, dailyOffersAmount), std::move(steps)));
+        home->StartCoroutine(PlayScaleAnimationOnCollection(start, platform::addClamped(start, dailyOffersAmount, "daily offer coins"), std::move(steps)));
     }
     StartCoroutine(claim());
 }

@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
-#include "player/UserStatsManager.h"
+#include "platform/ui/NumberText.h"
 #include "services/AdManager.h"
 #include "services/RemoteSettingsHelper.h"
 
@@ -19,21 +19,21 @@ void ShopScript::OnEnable() {
         if (auto* label = playerName.get()) label->text = PP::GetString(GameGlobal::PLAYERNAME);
     }
     if (PP::HasKey(GameGlobal::PLAYERCOIN)) {
-        if (auto* label = coinsText.get()) setNumber(*label, PP::GetInt(GameGlobal::PLAYERCOIN));
+        if (auto* label = coinsText.get()) platform::setNumber(*label, PP::GetInt(GameGlobal::PLAYERCOIN));
     }
     if (PP::HasKey(GameGlobal::PLAYERLEVEL)) {
-        if (auto* label = playerLevel.get()) setNumber(*label, PP::GetInt(GameGlobal::PLAYERLEVEL));
+        if (auto* label = playerLevel.get()) platform::setNumber(*label, PP::GetInt(GameGlobal::PLAYERLEVEL));
     }
 }
 
 void ShopScript::setData() {
     if (PP::HasKey(GameGlobal::PLAYERCOIN)) {
         coinsCount = PP::GetInt(GameGlobal::PLAYERCOIN);
-        if (auto* label = coinsText.get()) setNumber(*label, coinsCount);
+        if (auto* label = coinsText.get()) platform::setNumber(*label, coinsCount);
         return;
     }
     PP::SetInt(GameGlobal::PLAYERCOIN, GameGlobal::playerCoins);
-    if (auto* label = coinsText.get()) setNumber(*label, GameGlobal::playerCoins);
+    if (auto* label = coinsText.get()) platform::setNumber(*label, GameGlobal::playerCoins);
 }
 
 void ShopScript::openScreen() { panel.open(*this, parentTween.get()); }

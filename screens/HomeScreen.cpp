@@ -79,10 +79,7 @@ platform::Routine HomeScreen::LoadGamePLay() {
     slideColumns(columns.leftOutX, columns.rightOutX);
     co_await platform::WaitForSeconds{columns.seconds};
     if (platform::PlayerPrefs::HasKey(GameGlobal::PLAYERCOIN)) {
-        if (auto* hud = gameHUD.get()) {
-            hud->coins = platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN);
-            hud->showCoins(hud->coins);
-        }
+        if (auto* hud = gameHUD.get()) hud->setCoins(platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN));
     }
     if (auto* table = gamePlayScreen.get()) table->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #include "screens/PlayerProfile.h"
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
 

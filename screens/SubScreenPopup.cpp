@@ -6,7 +6,8 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "player/CoinMath.h"
+#include "platform/ClampedInt.h"
+#include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
 #include "player/MainApp.h"
@@ -44,26 +45,37 @@ void SubScreenPopup::Update() {
     if (platform::Input::GetKey(platform::KeyCode::Escape)) platform::Application::Quit();
 }
 
+// The coin path, written once; every change of the balance takes it.
+// 1. Betting takes a stake (onDealClick, onDoubleDownClick) or pays a result
+//    (onResult) by starting a count-up PlayScaleAnimationOnCollection(start,
+//    final) on the table panel's label; a deal and a result also move the home
+//    panel's copy at once (setCoins). A reward that pays coins starts the same
+//    count-up.
+// 2. The count-up's first step raises MainApp::updatePlayerCoins with
+//    final - start (MainApp::fireCoins); this handler receives it.
+// 3. Here: the saved balance plus the change, kept inside an int, becomes
+//    GameGlobal::playerCoins and "PLAYERCOIN" (the store commits it with the
+//    rest of the frame's changes at the frame's end, so a settled hand is one
+//    transaction); then the profile's coin label, the table panel and the home
+//    panel (UserStatsManager::setCoins), and the leaderboard report.
+// 4. The count-up runs the table panel's label from start to final and ends
+//    with setCoins(final) on it, unless a newer count-up has taken it over.
+// 5. Opening the table reloads its panel from "PLAYERCOIN"; each panel's start
+//    refills a balance of 19 or less to 2000.
 void SubScreenPopup::updateUserCoin(int data) {
     if (!PP::HasKey(GameGlobal::PLAYERCOIN)) {
         platform::Log::warning("Zarvik coin change ", data, " before the coins exist is ignored");
         return;
     }
-    coins = addClamped(PP::GetInt(GameGlobal::PLAYERCOIN), data);
+    coins = platform::addClamped(PP::GetInt(GameGlobal::PLAYERCOIN), data, GameGlobal::PLAYERCOIN);
     GameGlobal::playerCoins = coins;
     PP::SetInt(GameGlobal::PLAYERCOIN, coins);
 
     if (auto* profile = playerProfile.get()) {
         if (auto* label = profile->playerCoins.get()) setNumber(*label, coins);
     }
-    if (auto* table = gamePlayHUD.get()) {
-        table->coins = coins;
-        table->showCoins(coins);
-    }
-    if (auto* home = homeHUD.get()) {
-        home->coins = coins;
-        home->showCoins(coins);
-    }
+    if (auto* table = gamePlayHUD.get()) table->setCoins(coins);
+    if (auto* home = homeHUD.get()) home->setCoins(coins);
     if (auto* board = LeaderboardScript::instance.get()) {
         board->UpdateLeaderboard();
     } else {
@@ -86,7 +98,7 @@ void SubScreenPopup::updateUserXP(int data) {
         platform::Log::warning("Zarvik experience gain ", data, " before the experience exists is ignored");
         return;
     }
-    xp = addClamped(PP::GetInt(GameGlobal::PLAYERXP), data);
+    xp = platform::addClamped(PP::GetInt(GameGlobal::PLAYERXP), data, GameGlobal::PLAYERXP);
     GameGlobal::playerCurrentXPValue = xp;
     PP::SetInt(GameGlobal::PLAYERXP, xp);
 

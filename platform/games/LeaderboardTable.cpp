@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
-#include "platform/sqlite/MoveAside.h"
+#include "platform/prefs/StoreFileAside.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -52,7 +52,7 @@ std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
     bool there = fs::exists(file, ec);
     if (there && error.find("locked") == std::string::npos && error.find("busy") == std::string::npos) {
         fs::path aside = damagedName(file);
-        if (moveDatabaseAside(file, aside)) {
+        if (moveStoreFile(file, aside)) {
             Log::error("leaderboard ", file.string(), " cannot be read (", error, "); it was moved to ", aside.string(),
                        " and a new one was started");
             t->movedAside_ = aside;

@@ -87,6 +87,7 @@ bool LocalGamesService::leaderboardShown() const {
 void LocalGamesService::closeLeaderboard() {
     if (OverlayRoot* r = overlay_.get()) {
         r->hide();
+        r->gameObject().setName("LeaderboardClosed");  // gone at the end of the frame; not found by name meanwhile
         GameObject::destroy(r->gameObject());
     }
     overlay_ = {};

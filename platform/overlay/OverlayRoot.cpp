@@ -1,19 +1,55 @@
 #include "platform/overlay/OverlayRoot.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Modal.h"
 
 namespace platform {
+namespace {
+std::uint64_t g_showings = 0;
+
+OverlayRoot* shownOverlay(const GameObject& root) {
+    auto* o = root.get<OverlayRoot>();
+    return o && root.activeSelf() && !root.isDestroyed() ? o : nullptr;
+}
+}  // namespace
+
+void OverlayRoot::arrange() {
+    // Checked every frame an overlay is shown; reordered only when a root came after it.
+    const auto& roots = Engine::get().scene().roots();
+    bool inOverlays = false, inOrder = true;
+    const OverlayRoot* previous = nullptr;
+    for (const auto& root : roots) {
+        OverlayRoot* o = shownOverlay(*root);
+        if (!o) {
+            if (inOverlays && !root->get<OverlayRoot>()) inOrder = false;
+            continue;
+        }
+        if (previous && previous->above(*o)) inOrder = false;
+        inOverlays = true;
+        previous = o;
+    }
+    if (inOrder) return;
+    std::array<OverlayRoot*, 16> shown{};
+    std::size_t n = 0;
+    for (const auto& root : roots)
+        if (OverlayRoot* o = shownOverlay(*root); o && n < shown.size()) shown[n++] = o;
+    std::sort(shown.begin(), shown.begin() + static_cast<long>(n),
+              [](const OverlayRoot* a, const OverlayRoot* b) { return b->above(*a); });
+    for (std::size_t i = 0; i < n; ++i) shown[i]->gameObject().setAsLastSibling();
+}
 
 void OverlayRoot::Update() {
-    const auto& roots = Engine::get().scene().roots();
-    if (!roots.empty() && roots.back().get() != &gameObject() && !gameObject().parent()) gameObject().setAsLastSibling();
+    if (!gameObject().parent()) arrange();
 }
 
 void OverlayRoot::show() {
+    serial_ = ++g_showings;
     gameObject().SetActive(true);
-    if (!gameObject().parent()) gameObject().setAsLastSibling();
+    if (!gameObject().parent()) arrange();
 }
 
 void OverlayRoot::hide() { gameObject().SetActive(false); }
@@ -26,7 +62,9 @@ OverlayRoot& OverlayRoot::create(const std::string& name, bool modal) {
     root.setSize({1080, 1920});
     root.SetActive(false);
     if (modal) root.add<Modal>();
-    return root.add<OverlayRoot>();
+    auto& overlay = root.add<OverlayRoot>();
+    overlay.layer_ = modal ? 1 : 0;
+    return overlay;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 
-
 namespace platform {
 
 int MemoryPreferenceStore::getInt(const std::string& key, int defaultValue) const {
@@ -17,5 +16,10 @@ std::string MemoryPreferenceStore::getString(const std::string& key, const std::
     return defaultValue;
 }
 
+PreferenceStore::Kind MemoryPreferenceStore::kindOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return Kind::Absent;
+    return std::holds_alternative<int>(it->second) ? Kind::Int : Kind::String;
+}
 
 }  // namespace platform

@@ -16,6 +16,7 @@ public:
     void setInt(const std::string& key, int value) override { values_[key] = value; }
     void setString(const std::string& key, const std::string& value) override { values_[key] = value; }
     bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    Kind kindOf(const std::string& key) const override;
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
 private:

@@ -7,12 +7,22 @@ namespace platform {
 // or a string; reading a key of the other type gives the default.
 class PreferenceStore {
 public:
+    enum class Kind { Absent, Int, String };
+
     virtual ~PreferenceStore() = default;
     virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
     virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual bool hasKey(const std::string& key) const = 0;
+    // An int key reads the same whatever the default; a string key reads the default.
+    virtual Kind kindOf(const std::string& key) const {
+        if (!hasKey(key)) return Kind::Absent;
+        return getInt(key, 0) == getInt(key, 1) ? Kind::Int : Kind::String;
+    }
+    // Saves the changes made since the last call together, all or none. The
+    // engine calls it at the end of every frame; reads see a change at once.
+    virtual void commit() {}
 };
 
 // Static access for game code, in the engine's style.

@@ -3,11 +3,12 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
+#include <charconv>
+#include <climits>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/prefs/StoreFileAside.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -21,81 +22,107 @@ constexpr const char* kSchema =
     " key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK (type IN ('int', 'string')),"
     " value)";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+// A lock held for a moment (a backup, the sqlite3 tool reading) is waited out
+// at open and at close; during the run nothing waits.
+constexpr int kOpenWaitMs = 250;
+constexpr int kCloseWaitMs = 500;
+const char* kMemoryOnly = "this run keeps its progress in memory only";
 
-fs::path asideName(const fs::path& file) {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    for (int n = 0;; ++n) {
-        fs::path candidate = file;
-        candidate += ".damaged-" + std::string(stamp) + (n ? "-" + std::to_string(n) : "");
-        std::error_code ec;
-        if (!fs::exists(candidate, ec)) return candidate;
-    }
+int primary(int code) { return code & 0xff; }
+
+// What a failed read says about the file. Only a file that fails its check
+// (or is not a database at all) is damaged; a lock or a refused open is not.
+bool damaging(int code) { return primary(code) == SQLITE_CORRUPT || primary(code) == SQLITE_NOTADB; }
+bool busy(int code) { return primary(code) == SQLITE_BUSY || primary(code) == SQLITE_LOCKED; }
+bool refusesWrites(int code) {
+    const int p = primary(code);
+    return p == SQLITE_READONLY || p == SQLITE_CANTOPEN || p == SQLITE_PERM || p == SQLITE_AUTH;
 }
 
-// Moves the file and its journal companions aside together; all or nothing,
-// so a new store never picks up the old one's journal.
-bool moveAside(const fs::path& file, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(file, to, ec);
-    if (ec) return false;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path side = file;
-        side += suffix;
-        if (!fs::exists(side, ec)) continue;
-        fs::path sideTo = to;
-        sideTo += suffix;
-        fs::rename(side, sideTo, ec);
-        if (ec) {
-            fs::rename(to, file, ec);
-            return false;
+// file:PATH?immutable=1: reads the file as it stands, without the journal
+// files a read-only folder would not let SQLite make.
+std::string immutableUri(const fs::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(file).string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
         }
     }
-    return true;
+    return uri + "?immutable=1";
 }
 
-const char* kMemoryOnly = "this run keeps its progress in memory only";
+std::string columnText(sqlite3_stmt* st, int col) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
+             : std::string("NULL");
+}
+
+// A stored int read whole in 64 bits; what does not fit an int is kept at the
+// bound, what is not a whole number is left out. Both are logged.
+bool storedInt(const std::string& key, const std::string& text, int& out) {
+    long long v = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (ec == std::errc::result_out_of_range && ptr == end) {
+        v = !text.empty() && text[0] == '-' ? LLONG_MIN : LLONG_MAX;
+    } else if (ec != std::errc() || ptr != end || text.empty()) {
+        Log::error("saved ", key, " is not a whole number ('", text, "'); it is left out");
+        return false;
+    }
+    if (v > INT_MAX || v < INT_MIN) {
+        out = v > INT_MAX ? INT_MAX : INT_MIN;
+        Log::error("saved ", key, " ", text, " does not fit an int; read as ", out);
+        return true;
+    }
+    out = static_cast<int>(v);
+    return true;
+}
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file) {
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore());
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file));
     std::string error;
-    OpenResult result = store->openFile(file, error);
-    if (result == OpenResult::Ok) return store;
-    store->closeDb(true);
-    store->cache_ = MemoryPreferenceStore();
-    std::error_code ec;
-    if (result == OpenResult::CannotCreate || !fs::exists(file, ec)) {
-        Log::error("preference store ", file.string(), " cannot be created (", error, "); ", kMemoryOnly);
-        return store;
-    }
-    if (result == OpenResult::Busy) {
-        Log::error("preference store ", file.string(), " is in use by another program (", error,
-                   "); it is left untouched and ", kMemoryOnly);
-        return store;
-    }
-    fs::path aside = asideName(file);
-    if (!moveAside(file, aside)) {
-        Log::error("preference store ", file.string(), " cannot be read (", error, ") and cannot be moved to ",
-                   aside.string(), "; it is left untouched and ", kMemoryOnly);
-        return store;
-    }
-    Log::error("preference store ", file.string(), " cannot be read (", error, "); it was moved to ",
-               aside.string(), " and a new store was started in ", file.string());
-    store->movedAside_ = aside;
-    std::string again;
-    if (store->openFile(file, again) != OpenResult::Ok) {
-        store->closeDb(true);
-        store->cache_ = MemoryPreferenceStore();
-        Log::error("new preference store ", file.string(), " cannot be created (", again, "); ", kMemoryOnly);
+    switch (store->openAndRead(error)) {
+        case Read::Ok: store->settleWriting(); break;
+        case Read::Damaged: store->startAfresh(error); break;
+        case Read::Busy:
+            store->keepInMemory();
+            Log::error("preference store ", file.string(), " is in use by another program (", error,
+                       "); it is left untouched and ", kMemoryOnly);
+            break;
+        case Read::CannotCreate:
+            store->keepInMemory();
+            Log::error("preference store ", file.string(), " cannot be created (", error, "); ", kMemoryOnly);
+            break;
+        case Read::Unreadable:
+            store->keepInMemory();
+            Log::error("preference store ", file.string(), " cannot be read (", error, "); it is left untouched and ",
+                       kMemoryOnly);
+            break;
     }
     return store;
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { closeDb(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!pending_.empty() && persistent() && db_) {
+        sqlite3_busy_timeout(db_.get(), kCloseWaitMs);
+        commit();
+        if (!pending_.empty())
+            Log::error("preference store ", file_.string(), ": ", pending_.size(),
+                       " changes of this run could not be saved");
+    }
+    closeDb(!persistent());
+}
 
 void SqlitePreferenceStore::closeDb(bool keepFileAsIs) {
     upsert_.reset();
@@ -103,124 +130,246 @@ void SqlitePreferenceStore::closeDb(bool keepFileAsIs) {
     db_.reset();
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openFile(const fs::path& file, std::string& error) {
-    file_ = file;
+void SqlitePreferenceStore::keepInMemory() {
+    closeDb(true);
+    cache_ = MemoryPreferenceStore();
+    pending_.clear();
+    state_ = State::MemoryOnly;
+}
+
+SqlitePreferenceStore::Read SqlitePreferenceStore::openAndRead(std::string& error) {
     std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    Read r = openConnection(false, error);
+    if (r == Read::Ok) r = check(error);
+    if (r == Read::Ok) r = load(error);
+    // A file the run may not write to (or beside) can often still be read as it stands.
+    if (r == Read::Unreadable && fs::exists(file_, ec)) {
+        closeDb(true);
+        cache_ = MemoryPreferenceStore();
+        std::string ignored;
+        Read again = openConnection(true, ignored);
+        if (again == Read::Ok) again = check(ignored);
+        if (again == Read::Ok) again = load(ignored);
+        if (again == Read::Ok) return again;
+        closeDb(true);
+        cache_ = MemoryPreferenceStore();
+    }
+    return r;
+}
+
+SqlitePreferenceStore::Read SqlitePreferenceStore::openConnection(bool immutable, std::string& error) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = immutable ? sqlite3_open_v2(immutableUri(file_).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                               nullptr)
+                             : sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return OpenResult::CannotCreate;
+        std::error_code ec;
+        return fs::exists(file_, ec) ? Read::Unreadable : Read::CannotCreate;
     }
-    sqlite3_busy_timeout(db_.get(), 2000);
-    auto failure = [&] {
-        error = sqlite3_errmsg(db_.get());
-        int code = sqlite3_errcode(db_.get()) & 0xff;
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return OpenResult::Busy;
-        if (code == SQLITE_CANTOPEN) return OpenResult::CannotCreate;
-        return OpenResult::Unreadable;
-    };
-    // Only reads until the file is known to be sound: a damaged file is never written to.
-    // quick_check reads every page, so damage shows here and not mid-game.
-    sqlite3_stmt* raw_check = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw_check, nullptr) != SQLITE_OK) return failure();
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> check(raw_check);
-    rc = sqlite3_step(raw_check);
-    if (rc != SQLITE_ROW) return failure();
-    const unsigned char* verdict = sqlite3_column_text(raw_check, 0);
-    if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
-        error = "integrity check failed: " + std::string(verdict ? reinterpret_cast<const char*>(verdict) : "no answer");
-        return OpenResult::Unreadable;
-    }
-    check.reset();
-    if (!load(error)) return failure();
-
-    char* msg = nullptr;
-    auto exec = [&](const char* sql) {
-        if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-        sqlite3_free(msg);
-        msg = nullptr;
-        return false;
-    };
-    if (!exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) return failure();
-    sqlite3_stmt* up = nullptr;
-    if (sqlite3_prepare_v2(db_.get(),
-                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &up, nullptr) != SQLITE_OK)
-        return failure();
-    upsert_.reset(up);
-    return OpenResult::Ok;
+    sqlite3_busy_timeout(db_.get(), kOpenWaitMs);
+    return Read::Ok;
 }
 
-bool SqlitePreferenceStore::load(std::string& error) {
+SqlitePreferenceStore::Read SqlitePreferenceStore::check(std::string& error) {
+    // quick_check reads every page, so damage shows here and not mid-game;
+    // nothing is written until the file is known to be sound.
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
+    if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW) {
+        error = sqlite3_errmsg(db_.get());
+        const int code = sqlite3_errcode(db_.get());
+        return damaging(code) ? Read::Damaged : busy(code) ? Read::Busy : Read::Unreadable;
+    }
+    const std::string verdict = columnText(raw, 0);
+    if (verdict != "ok") {
+        error = "integrity check failed: " + verdict;
+        return Read::Damaged;
+    }
+    return Read::Ok;
+}
+
+SqlitePreferenceStore::Read SqlitePreferenceStore::load(std::string& error) {
+    auto failure = [&] {
+        error = sqlite3_errmsg(db_.get());
+        const int code = sqlite3_errcode(db_.get());
+        // A prefs table of another shape is not a store of ours: as good as damaged.
+        if (damaging(code) || primary(code) == SQLITE_ERROR) return Read::Damaged;
+        return busy(code) ? Read::Busy : Read::Unreadable;
+    };
     sqlite3_stmt* raw = nullptr;
     // A new file has no table yet; one of ours always has it.
     if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
-                           &raw, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_.get());
-        return false;
-    }
+                           &raw, nullptr) != SQLITE_OK)
+        return failure();
     std::unique_ptr<sqlite3_stmt, StmtFinalize> exists(raw);
-    if (sqlite3_step(raw) != SQLITE_ROW) {
-        error = sqlite3_errmsg(db_.get());
-        return false;
-    }
-    if (sqlite3_column_int(raw, 0) == 0) return true;
+    if (sqlite3_step(raw) != SQLITE_ROW) return failure();
+    if (sqlite3_column_int(raw, 0) == 0) return Read::Ok;
     exists.reset();
     raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_.get());
-        return false;
-    }
+    if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK)
+        return failure();
     std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        auto text = [&](int col) {
-            const unsigned char* t = sqlite3_column_text(raw, col);
-            return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(raw, col)))
-                     : std::string();
-        };
-        std::string key = text(0);
-        std::string type = text(1);
-        if (type == "int")
-            cache_.setInt(key, sqlite3_column_int(raw, 2));
-        else
-            cache_.setString(key, text(2));
+        const std::string key = columnText(raw, 0);
+        if (columnText(raw, 1) == "int") {
+            int v = 0;
+            if (storedInt(key, columnText(raw, 2), v)) cache_.setInt(key, v);
+        } else {
+            cache_.setString(key, columnText(raw, 2));
+        }
     }
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_.get());
-        return false;
-    }
-    return true;
+    if (rc != SQLITE_DONE) return failure();
+    return Read::Ok;
 }
 
-void SqlitePreferenceStore::write(const std::string& key, const char* type, const std::string* text, const int* number) {
-    if (!upsert_) return;  // memory only: said once at open
+bool SqlitePreferenceStore::exec(const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    error = msg ? msg : sqlite3_errmsg(db_.get());
+    sqlite3_free(msg);
+    return false;
+}
+
+SqlitePreferenceStore::Write SqlitePreferenceStore::prepareWrites(std::string& error) {
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        error = "the file is read-only";
+        return Write::ReadOnly;
+    }
+    auto failure = [&] {
+        const int code = sqlite3_errcode(db_.get());
+        return refusesWrites(code) ? Write::ReadOnly : busy(code) ? Write::Locked : Write::Later;
+    };
+    // synchronous=NORMAL with WAL: a commit survives a kill of the game without waiting on the disk.
+    if (!exec("PRAGMA journal_mode=WAL", error) || !exec("PRAGMA synchronous=NORMAL", error) || !exec(kSchema, error))
+        return failure();
+    if (!upsert_) {
+        sqlite3_stmt* up = nullptr;
+        if (sqlite3_prepare_v2(db_.get(), kUpsert, -1, &up, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db_.get());
+            return failure();
+        }
+        upsert_.reset(up);
+    }
+    // A write that is rolled back: a folder that refuses the journal, or a lock, shows now.
+    if (!exec("BEGIN IMMEDIATE", error)) return failure();
+    const bool wrote = exec("CREATE TABLE cardova_write_probe(x)", error);
+    const Write result = wrote ? Write::Ok : failure();
+    std::string ignored;
+    exec("ROLLBACK", ignored);
+    return result;
+}
+
+void SqlitePreferenceStore::settleWriting() {
+    std::string error;
+    const Write w = prepareWrites(error);
+    switch (w) {
+        case Write::Ok: state_ = State::Saving; break;
+        case Write::ReadOnly:
+            closeDb(true);
+            state_ = State::ReadOnly;
+            Log::error("preference store ", file_.string(), " can be read but not written (", error, "); ", kMemoryOnly);
+            break;
+        case Write::Locked:
+        case Write::Later:
+            state_ = State::Waiting;
+            waitingSaid_ = true;
+            Log::error("preference store ", file_.string(),
+                       w == Write::Locked ? " is locked by another program (" : " cannot be written just now (", error,
+                       "); progress is kept in memory and saved once it can be");
+            break;
+    }
+    if (db_) sqlite3_busy_timeout(db_.get(), 0);
+}
+
+void SqlitePreferenceStore::startAfresh(const std::string& why) {
+    closeDb(true);
+    cache_ = MemoryPreferenceStore();
+    const fs::path aside = damagedName(file_);
+    if (!moveStoreFile(file_, aside)) {
+        keepInMemory();
+        Log::error("preference store ", file_.string(), " cannot be read (", why, ") and cannot be moved to ",
+                   aside.string(), "; it is left untouched and ", kMemoryOnly);
+        return;
+    }
+    Log::error("preference store ", file_.string(), " cannot be read (", why, "); it was moved to ", aside.string(),
+               " and a new store was started in ", file_.string());
+    movedAside_ = aside;
+    std::string again;
+    if (openAndRead(again) != Read::Ok) {
+        keepInMemory();
+        Log::error("new preference store ", file_.string(), " cannot be created (", again, "); ", kMemoryOnly);
+        return;
+    }
+    settleWriting();
+}
+
+bool SqlitePreferenceStore::writePending(std::string& error) {
+    if (!exec("BEGIN IMMEDIATE", error)) return false;
     sqlite3_stmt* st = upsert_.get();
-    sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC);
-    if (text)
-        sqlite3_bind_text(st, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
-    else
-        sqlite3_bind_int(st, 3, *number);
-    if (sqlite3_step(st) != SQLITE_DONE)
-        Log::error("preference store ", file_.string(), ": saving ", key, " failed: ", sqlite3_errmsg(db_.get()));
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
+    for (const auto& [key, value] : pending_) {
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_text(st, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 3, *number);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(st, 2, "string", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        const bool done = sqlite3_step(st) == SQLITE_DONE;
+        if (!done) error = sqlite3_errmsg(db_.get());
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (!done) {
+            std::string ignored;
+            exec("ROLLBACK", ignored);
+            return false;
+        }
+    }
+    if (exec("COMMIT", error)) return true;
+    std::string ignored;
+    exec("ROLLBACK", ignored);
+    return false;
+}
+
+void SqlitePreferenceStore::commit() {
+    if (pending_.empty() || !persistent() || !db_) return;
+    std::string error;
+    bool saved = false;
+    if (upsert_ || prepareWrites(error) == Write::Ok) saved = writePending(error);
+    if (!saved) {
+        if (!waitingSaid_)
+            Log::error("preference store ", file_.string(), " cannot be saved to just now (", error,
+                       "); progress is kept in memory and saved once it can be");
+        waitingSaid_ = true;
+        state_ = State::Waiting;
+        return;
+    }
+    pending_.clear();
+    if (state_ == State::Waiting) Log::info("preference store ", file_.string(), " is saved to again");
+    state_ = State::Saving;
+    waitingSaid_ = false;
+}
+
+void SqlitePreferenceStore::gather(const std::string& key, MemoryPreferenceStore::Value value) {
+    if (persistent()) pending_.insert_or_assign(key, std::move(value));
 }
 
 void SqlitePreferenceStore::setInt(const std::string& key, int value) {
     cache_.setInt(key, value);
-    write(key, "int", nullptr, &value);
+    gather(key, value);
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
     cache_.setString(key, value);
-    write(key, "string", &value, nullptr);
+    gather(key, value);
 }
 
 fs::path defaultDataDirectory() {

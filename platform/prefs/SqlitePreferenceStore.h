@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,18 +12,24 @@ struct sqlite3_stmt;
 namespace platform {
 
 // The desktop store: one SQLite file, one plain table (key, type, value), WAL
-// journal, each set committed at once through a prepared statement. Reads come
-// from a copy in memory loaded at open.
+// journal, prepared statements only. Reads come from a copy in memory loaded
+// at open; the changes of a frame are gathered and committed together in one
+// transaction at its end (commit()), so a kill leaves all of them or none.
 //
-// A file that cannot be opened or is damaged is never overwritten: it is moved
-// aside under a new name, the error is logged naming both files, and a new
-// store starts in its place. When no file can be used at all (the folder
-// cannot be written, the file is held by another copy of the game) the store
-// keeps this run's values in memory and says so on the log.
+// Faults, each said once on the log:
+// - a file that fails its integrity check is damaged: it is moved aside under
+//   a new name, never overwritten, and a new store starts in its place;
+// - a file that can be read but not written is used read-only: this run's
+//   progress is kept in memory;
+// - a file another program has locked never stalls a frame: its values are
+//   read if they can be, the changes wait in memory and are saved at the first
+//   frame end after the lock is gone;
+// - with no usable file at all the run is kept in memory.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // Never null: on failure the store works in memory (see persistent()).
     static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
+    // Saves what is still waiting, giving a lock a moment to go.
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -34,21 +41,40 @@ public:
     void setInt(const std::string& key, int value) override;
     void setString(const std::string& key, const std::string& value) override;
     bool hasKey(const std::string& key) const override { return cache_.hasKey(key); }
+    Kind kindOf(const std::string& key) const override { return cache_.kindOf(key); }
+    // Never waits: a store that cannot be written at once keeps the changes for the next call.
+    void commit() override;
 
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file was moved, if one was.
     const std::filesystem::path& movedAside() const { return movedAside_; }
-    // False when this run's values live only in memory.
-    bool persistent() const { return upsert_ != nullptr; }
+    // True while this run's changes reach the file (now, or once it is free).
+    bool persistent() const { return state_ == State::Saving || state_ == State::Waiting; }
+    // The file was read but cannot be written; this run is kept in memory.
+    bool readOnly() const { return state_ == State::ReadOnly; }
+    // Changes made that are not in the file yet.
+    std::size_t unsaved() const { return pending_.size(); }
 
 private:
-    enum class OpenResult { Ok, CannotCreate, Busy, Unreadable };
-    SqlitePreferenceStore() = default;
-    OpenResult openFile(const std::filesystem::path& file, std::string& error);
-    bool load(std::string& error);
+    enum class State { Saving, Waiting, ReadOnly, MemoryOnly };
+    enum class Read { Ok, Damaged, Busy, CannotCreate, Unreadable };
+    enum class Write { Ok, ReadOnly, Locked, Later };
+
+    explicit SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
+    Read openAndRead(std::string& error);
+    Read openConnection(bool immutable, std::string& error);
+    Read check(std::string& error);
+    Read load(std::string& error);
+    Write prepareWrites(std::string& error);
+    bool writePending(std::string& error);
+    bool exec(const char* sql, std::string& error);
+    void keepInMemory();
+    void startAfresh(const std::string& why);
+    // Settles how this run saves: at once, once a lock is gone, or not at all.
+    void settleWriting();
     // keepFileAsIs: close without folding the journal into the file.
-    void closeDb(bool keepFileAsIs = false);
-    void write(const std::string& key, const char* type, const std::string* text, const int* number);
+    void closeDb(bool keepFileAsIs);
+    void gather(const std::string& key, MemoryPreferenceStore::Value value);
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
@@ -61,6 +87,9 @@ private:
     std::unique_ptr<sqlite3, DbClose> db_;
     std::unique_ptr<sqlite3_stmt, StmtFinalize> upsert_;
     MemoryPreferenceStore cache_;
+    std::map<std::string, MemoryPreferenceStore::Value, std::less<>> pending_;
+    State state_ = State::MemoryOnly;
+    bool waitingSaid_ = false;
 };
 
 // The user's data folder for the game (SDL's pref path for "Cardova",

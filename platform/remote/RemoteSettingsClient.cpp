@@ -49,11 +49,14 @@ void RemoteSettingsClient::fetch() {
     ConfigOrigin kept = haveLastGood_ ? ConfigOrigin::Cached : ConfigOrigin::Default;
     std::string url = address();
     if (url.empty()) {
-        Engine::get().mainThread().post([this, kept] { end(ConfigRequestStatus::None, kept); });
+        Engine::get().mainThread().post([this, kept, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) end(ConfigRequestStatus::None, kept);
+        });
         return;
     }
     auto request = web().get(url, WebLimits{timeout_, kMaxDocument});
-    request->onDone([this, kept, source = source_](const WebRequest& r) {
+    request->onDone([this, kept, source = source_, alive = std::weak_ptr<bool>(alive_)](const WebRequest& r) {
+        if (alive.expired()) return;
         std::string error = r.error();
         if (error.empty()) {
             if (auto fresh = parseRemoteValues(r.body(), schema_, error, kMaxDocument)) {

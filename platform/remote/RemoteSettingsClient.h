@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/remote/RemoteConfig.h"
@@ -33,6 +34,8 @@ private:
     std::chrono::milliseconds timeout_;
     bool lastGoodLoaded_ = false;
     bool haveLastGood_ = false;
+    // A fetch that ends after its client is gone reaches nobody.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

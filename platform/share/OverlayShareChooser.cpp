@@ -28,7 +28,6 @@ void OverlayShareChooser::share(const ShareRequest& request) {
         return;
     }
     request_ = request;
-    if (OverlayRoot* old = overlay_.get()) GameObject::destroy(old->gameObject());
     OverlayRoot& root = OverlayRoot::create("ShareChooser", true);
     GameObject& obj = root.gameObject();
     overlay::box(obj, "ShareBackdrop", {0, 0}, {1080, 1920}, style_.backdrop, style_.backdropColor);
@@ -62,7 +61,11 @@ void OverlayShareChooser::cancel() { close(); }
 void OverlayShareChooser::close() {
     if (!open_) return;
     open_ = false;
-    if (OverlayRoot* r = overlay_.get()) r->hide();
+    if (OverlayRoot* r = overlay_.get()) {
+        r->hide();
+        GameObject::destroy(r->gameObject());  // the next share builds its own
+    }
+    overlay_ = {};
     Engine::get().setFocus(true);
 }
 

@@ -36,9 +36,15 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
 ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::string& input, const std::string& env) {
     auto in = dir / "stdin.txt", out = dir / "stdout.txt", err = dir / "stderr.txt";
     writeFile(in, input);
+    // A run names only addresses on this machine unless the test brings its own settings.
+    std::string settings;
+    if (args.find("--config") == std::string::npos) {
+        writeFile(dir / "local-settings.json", R"({"probeAddress": "", "remoteSettingsSource": ""})");
+        settings = " --config local-settings.json";
+    }
     std::string command = "cd '" + dir.path().string() + "' && env SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
                           (dir / "xdg").string() + "' " + env + " '" +
-                          CARDOVA_BINARY + "' " + args + " < '" + in.string() + "' > '" + out.string() + "' 2> '" +
+                          CARDOVA_BINARY + "'" + settings + " " + args + " < '" + in.string() + "' > '" + out.string() + "' 2> '" +
                           err.string() + "'";
     int status = std::system(command.c_str());
     ProgramRun run;

@@ -121,30 +121,6 @@ TEST_F(StoreTest, FileStoreRoundTripAndPersistsAcrossReopening) {
     EXPECT_TRUE(log.errors().empty());
 }
 
-TEST_F(StoreTest, EachSetIsCommittedAtOnceInAPlainTable) {
-    auto store = SqlitePreferenceStore::open(file);
-    store->setInt("PLAYERCOIN", 2500);
-    store->setString("PLAYERNAME", "Ann");
-    // A second connection, as the sqlite3 tool would open it, sees both while the game runs.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &st, nullptr), SQLITE_OK);
-    std::vector<std::string> rows;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + "|" +
-                       reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) + "|" +
-                       reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-    sqlite3_finalize(st);
-    sqlite3_stmt* mode = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
-    sqlite3_finalize(mode);
-    sqlite3_close(db);
-    EXPECT_THAT(rows, testing::ElementsAre("PLAYERCOIN|int|2500", "PLAYERNAME|string|Ann"));
-}
-
 // A file that is not a sound store is moved aside byte for byte and a new store starts.
 struct DamageCase {
     const char* name;

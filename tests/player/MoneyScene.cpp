@@ -51,13 +51,21 @@ CollectionEffectMaker& makeEffect(platform::GameObject& parent, const std::strin
     return maker;
 }
 
-MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) {
-    GameGlobal::resetStatics();
+namespace {
+std::unique_ptr<platform::PreferenceStore> memoryStore(const SavedData& saved) {
     auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
     for (const auto& [k, v] : saved.ints) prefs->setInt(k, v);
     for (const auto& [k, v] : saved.strings) prefs->setString(k, v);
+    return prefs;
+}
+}  // namespace
+
+MoneyScene::MoneyScene(const SavedData& saved, SceneOptions options) : MoneyScene(memoryStore(saved), options) {}
+
+MoneyScene::MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOptions options) {
+    GameGlobal::resetStatics();
     platform::Services s;
-    s.prefs = std::move(prefs);
+    s.prefs = std::move(store);
     auto remote = std::make_unique<platform::FakeRemoteConfig>();
     remote->set("EnableAd", options.adsOn);
     s.remoteConfig = std::move(remote);

@@ -50,6 +50,8 @@ struct SceneOptions {
 class MoneyScene {
 public:
     explicit MoneyScene(const SavedData& saved = {}, SceneOptions options = {});
+    // On a store of the test's own (a real file store, say).
+    explicit MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOptions options = {});
     ~MoneyScene();
 
     void step(int frames = 1);

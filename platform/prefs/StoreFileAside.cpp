@@ -1,4 +1,4 @@
-#include "platform/sqlite/MoveAside.h"
+#include "platform/prefs/StoreFileAside.h"
 
 #include <ctime>
 #include <string>
@@ -21,7 +21,7 @@ fs::path damagedName(const fs::path& file) {
     }
 }
 
-bool moveDatabaseAside(const fs::path& file, const fs::path& to) {
+bool moveStoreFile(const fs::path& file, const fs::path& to) {
     std::error_code ec;
     fs::rename(file, to, ec);
     if (ec) return false;

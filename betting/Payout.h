@@ -6,17 +6,6 @@
 
 namespace cardova {
 
-// Coin and experience sums kept inside an int: a damaged store or a runaway
-// bet must never overflow into a wrong balance.
-inline int addClamped(long long base, long long change) {
-    const long long sum = base + change;
-    if (sum > INT_MAX || sum < INT_MIN) {
-        platform::Log::error("Zarvik ", base, " + ", change, " leaves the int range; kept at the bound");
-        return sum > INT_MAX ? INT_MAX : INT_MIN;
-    }
-    return static_cast<int>(sum);
-}
-
 // bet x multiplier as the table pays it: in single precision, truncated
 // toward zero. A multiplier that is not a number pays nothing.
 inline int payoutOf(int bet, float multiplier) {

@@ -1,0 +1,184 @@
+#include "table/HandOdds.h"
+
+#include <algorithm>
+
+#include "table/AceRule.h"
+#include "table/SettleReturns.h"
+
+namespace cardova {
+namespace {
+
+enum Tag : int { kUnsplit = 1, kLeft, kRightStart, kRight };
+
+// Against a dealer who stands on 17 or more, every total of 16 or less
+// settles alike, and so does every bust.
+int settleClass(int total) { return total > 21 ? 22 : std::max(total, 16); }
+
+// From 11 or less, or a soft 16 or less, no card can bust the hand or leave
+// it standing worse than now (every total up to 16 stands alike), and the
+// unseen card it takes leaves the dealer's odds the same on average. So one
+// more card is never worse than standing, and the stand need not be valued.
+bool hitNeverWorse(int total, int softAces) { return softAces > 0 ? total <= 16 : total <= 11; }
+
+}  // namespace
+
+double HandOdds::safeCardShare(int total, int softAces) const {
+    if (softAces > 0 || total < 11) return 1.0;
+    int safe = unseen_.left(kAceKind);  // counts 1 on a total of 11 or more
+    for (int kind = 0; kind < UnseenCards::kKinds - 1 && UnseenCards::countOf(kind) <= 21 - total; ++kind)
+        safe += unseen_.left(kind);
+    return unseen_.total() > 0 ? static_cast<double>(safe) / unseen_.total() : 0.0;
+}
+
+// The best of standing and hitting, where hitting need not be valued when
+// even its most hopeful outcome (every card that keeps the hand alive
+// reaching `bestAfterSafe`, every other card `bustValue`) cannot beat the
+// stand. Nothing is approximated: the hit is valued whenever it could win.
+template <class Hit>
+double HandOdds::bestOf(double standValue, int total, int softAces, double bestAfterSafe, double bustValue, Hit&& hit) {
+    const double safe = safeCardShare(total, softAces);
+    if (safe * bestAfterSafe + (1.0 - safe) * bustValue <= standValue) return standValue;
+    return std::max(standValue, hit());
+}
+
+HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen) : up_(dealerUpCount), unseen_(unseen), dealer_(dealerUpCount) {}
+
+std::uint64_t HandOdds::key(int tag, int a, int b, int c) const {
+    return static_cast<std::uint64_t>(unseen_.code()) | static_cast<std::uint64_t>(a) << 25 |
+           static_cast<std::uint64_t>(b) << 31 | static_cast<std::uint64_t>(c) << 37 |
+           static_cast<std::uint64_t>(tag) << 43;
+}
+
+// The chance-weighted sum over the next card of valueAfter(total, softAces),
+// with that card taken out of the unseen ones while it is valued.
+template <class F>
+double HandOdds::overNextCard(int total, int softAces, F&& valueAfter) {
+    const int n = unseen_.total();
+    double sum = 0.0;
+    for (int kind = 0; kind < UnseenCards::kKinds && n > 0; ++kind) {
+        const int c = unseen_.left(kind);
+        if (c == 0) continue;
+        int t = total, s = softAces;
+        addByAceRule(t, s, UnseenCards::countOf(kind));
+        unseen_.take(kind);
+        sum += static_cast<double>(c) / n * valueAfter(t, s);
+        unseen_.putBack(kind);
+    }
+    return sum;
+}
+
+double HandOdds::stand(int total) {
+    const DealerFinish f = dealer_.finish(unseen_, false);
+    double v = 0.0;
+    for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (SettleReturns::stand(DealerFinish::totalAt(i), total) - 1.0);
+    return v;
+}
+
+double HandOdds::hit(int total, int softAces) {
+    // A hit to 21 ends the turn and settles as a stand on 21 would.
+    return overNextCard(total, softAces, [this](int t, int s) {
+        if (t > 21) return -1.0;
+        return t == 21 ? stand(21) : bestUnsplit(t, s);
+    });
+}
+
+double HandOdds::bestUnsplit(int total, int softAces) {
+    const std::uint64_t k = key(kUnsplit, total, softAces, 0);
+    if (const double* v = memo_.find(k)) return *v;
+    if (hitNeverWorse(total, softAces)) {
+        const double v = hit(total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
+    // The most a hand can win is half its stake.
+    const double v = bestOf(stand(total), total, softAces, 0.5, -1.0, [&] { return hit(total, softAces); });
+    memo_.put(k, v);
+    return v;
+}
+
+double HandOdds::doubleDown(int total, int softAces) {
+    // Two stakes ride on the one card; the dealer then takes a card whatever its total.
+    return overNextCard(total, softAces, [this](int t, int) {
+        if (t > 21) return -2.0;
+        const DealerFinish f = dealer_.finish(unseen_, true);
+        double v = 0.0;
+        for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (SettleReturns::stand(DealerFinish::totalAt(i), t) - 1.0);
+        return 2.0 * v;
+    });
+}
+
+double HandOdds::split(int pairCount) {
+    const int soft = pairCount == kAceCount ? 1 : 0;
+    return overNextCard(pairCount, soft, [&](int t, int s) { return leftBest(pairCount, t, s); });
+}
+
+double HandOdds::leftStand(int rightFirst, int leftTotal) { return rightStart(rightFirst, settleClass(leftTotal)); }
+
+double HandOdds::leftHit(int rightFirst, int leftTotal, int leftSoftAces) {
+    return overNextCard(leftTotal, leftSoftAces, [&](int t, int s) { return leftBest(rightFirst, t, s); });
+}
+
+double HandOdds::leftBest(int rightFirst, int total, int softAces) {
+    // At 21 or over the left hand is finished and the right one gets its card.
+    if (total >= 21) return leftStand(rightFirst, total);
+    const std::uint64_t k = key(kLeft, total, softAces, rightFirst);
+    if (const double* v = memo_.find(k)) return *v;
+    // The same holds for the left hand, whose stand only starts the right one.
+    // (Not for the right hand: its 21 makes the dealer take a card, which may
+    // cost the left hand.)
+    if (hitNeverWorse(total, softAces)) {
+        const double v = leftHit(rightFirst, total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
+    // Two hands win at most a stake; a bust left hand leaves at most half a stake for the right.
+    const double v = bestOf(leftStand(rightFirst, total), total, softAces, 1.0, -0.5,
+                            [&] { return leftHit(rightFirst, total, softAces); });
+    memo_.put(k, v);
+    return v;
+}
+
+double HandOdds::rightStart(int rightFirst, int leftTotal) {
+    const std::uint64_t k = key(kRightStart, leftTotal, rightFirst, 0);
+    if (const double* v = memo_.find(k)) return *v;
+    const int soft = rightFirst == kAceCount ? 1 : 0;
+    const double v = overNextCard(rightFirst, soft, [&](int t, int s) { return rightBest(leftTotal, t, s); });
+    memo_.put(k, v);
+    return v;
+}
+
+double HandOdds::rightStand(int leftTotal, int rightTotal) {
+    return settleSplit(settleClass(leftTotal), rightTotal, false);
+}
+
+double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
+    const int left = settleClass(leftTotal);
+    return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) { return rightBest(left, t, s); });
+}
+
+double HandOdds::rightBest(int leftTotal, int total, int softAces) {
+    if (total > 21) {
+        // Both over 21: the hand ends and the dealer draws nothing.
+        if (leftTotal > 21) return -2.0;
+        return settleSplit(leftTotal, 22, true);
+    }
+    // The right hand at 21 ends the turn and the dealer must take a card.
+    if (total == 21) return settleSplit(leftTotal, 21, true);
+    const std::uint64_t k = key(kRight, total, softAces, leftTotal);
+    if (const double* v = memo_.find(k)) return *v;
+    const double leftBestCase = leftTotal > 21 ? -1.0 : 0.5;
+    const double v = bestOf(rightStand(leftTotal, total), total, softAces, leftBestCase + 0.5, leftBestCase - 1.0,
+                            [&] { return rightHit(leftTotal, total, softAces); });
+    memo_.put(k, v);
+    return v;
+}
+
+double HandOdds::settleSplit(int leftTotal, int rightTotal, bool forcedDealerCard) {
+    const DealerFinish f = dealer_.finish(unseen_, forcedDealerCard);
+    double v = 0.0;
+    for (std::size_t i = 0; i < f.p.size(); ++i)
+        v += f.p[i] * (SettleReturns::split(leftTotal, rightTotal, DealerFinish::totalAt(i)) - 2.0);
+    return v;
+}
+
+}  // namespace cardova

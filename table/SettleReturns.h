@@ -1,0 +1,16 @@
+#pragma once
+
+namespace cardova {
+
+// What the table pays back per stake once the dealer has finished, read off
+// the outcome rules themselves so the advisor can never drift from them.
+// Dealer totals run 17..21, with 22 for any bust; player totals 4..21, with
+// 22 for any bust. Out-of-range totals are clamped to those bounds.
+struct SettleReturns {
+    // The unsplit hand: 0 (lost), 1 (push) or 1.5 (won).
+    static double stand(int dealerTotal, int playerTotal);
+    // The split pair against its two stakes: 0 to 3.
+    static double split(int leftTotal, int rightTotal, int dealerTotal);
+};
+
+}  // namespace cardova

@@ -1,0 +1,51 @@
+#include "table/UnseenCards.h"
+
+namespace cardova {
+namespace {
+
+constexpr int kTenKind = 8;  // count 10
+constexpr int kRanksPerTen = 4;
+
+// Mixed radix: 5 values (0..4) for every kind but the tens, 17 (0..16) for them.
+constexpr std::array<std::uint32_t, UnseenCards::kKinds> kWeights = [] {
+    std::array<std::uint32_t, UnseenCards::kKinds> w{};
+    std::uint32_t place = 1;
+    for (int k = 0; k < UnseenCards::kKinds; ++k) {
+        w[static_cast<std::size_t>(k)] = place;
+        place *= k == kTenKind ? 17u : 5u;
+    }
+    return w;
+}();
+
+}  // namespace
+
+UnseenCards::UnseenCards() {
+    for (int k = 0; k < kKinds; ++k) {
+        const int n = k == kTenKind ? kSuitCount * kRanksPerTen : kSuitCount;
+        counts_[static_cast<std::size_t>(k)] = n;
+        total_ += n;
+        code_ += static_cast<std::uint32_t>(n) * weight(k);
+    }
+}
+
+std::uint32_t UnseenCards::weight(int kind) { return kWeights[static_cast<std::size_t>(kind)]; }
+
+int countOfRank(CardName rank) {
+    const int r = static_cast<int>(rank);
+    if (r < 0 || r >= kRankCount) return 1;  // as the table counts a card of no known rank
+    if (rank == CardName::ACE) return 11;
+    return r <= static_cast<int>(CardName::TEN) ? r + 2 : 10;
+}
+
+int UnseenCards::kindOf(CardName rank) { return countOfRank(rank) - 2; }
+
+bool UnseenCards::remove(CardName rank) {
+    const int r = static_cast<int>(rank);
+    if (r < 0 || r >= kRankCount) return false;
+    const int kind = kindOf(rank);
+    if (counts_[static_cast<std::size_t>(kind)] == 0) return false;
+    take(kind);
+    return true;
+}
+
+}  // namespace cardova

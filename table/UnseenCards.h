@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "table/CardEnums.h"
+
+namespace cardova {
+
+// The cards of a fresh 52-card deck that are not on view, counted by the
+// count the table gives them (2 to 11; the ten, jack, queen and king all
+// count 10). A deck this small packs into one 25-bit code.
+class UnseenCards {
+public:
+    static constexpr int kKinds = 10;  // counts 2..11
+
+    // A full deck.
+    UnseenCards();
+
+    // Takes one card of this rank out; false when none is left to take.
+    bool remove(CardName rank);
+
+    int left(int kind) const { return counts_[static_cast<std::size_t>(kind)]; }
+    int total() const { return total_; }
+    std::uint32_t code() const { return code_; }
+
+    // Kind index 0..9 and the count it stands for.
+    static constexpr int countOf(int kind) { return kind + 2; }
+    static int kindOf(CardName rank);
+
+    void take(int kind) {
+        --counts_[static_cast<std::size_t>(kind)];
+        --total_;
+        code_ -= weight(kind);
+    }
+    void putBack(int kind) {
+        ++counts_[static_cast<std::size_t>(kind)];
+        ++total_;
+        code_ += weight(kind);
+    }
+
+private:
+    static std::uint32_t weight(int kind);
+
+    std::array<int, kKinds> counts_{};
+    int total_ = 0;
+    std::uint32_t code_ = 0;
+};
+
+inline constexpr int kAceKind = UnseenCards::kKinds - 1;
+
+// The count of a rank as the table counts it: 2..10, and 11 for an ace.
+int countOfRank(CardName rank);
+
+}  // namespace cardova

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../EngineFixture.h"
+#include "app/ProgramRun.h"
+#include "platform/Clients.h"
+#include "platform/games/DisplayName.h"
+#include "platform/games/LocalGamesService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Text.h"
+
+namespace clienttest {
+namespace {
+
+using platform::GameObject;
+using platform::LeaderboardTable;
+
+const std::string kBoard = "cardova_coins";
+
+TEST(LeaderboardTableTest, EachPlayerKeepsTheBestScoreAcrossReportsAndRestarts) {
+    apptest::TempDir dir;
+    auto file = platform::leaderboardFileIn(dir.path());
+    {
+        auto table = LeaderboardTable::open(file);
+        ASSERT_TRUE(table->persistent());
+        for (std::int64_t s : {100, 50, 300, 200}) EXPECT_TRUE(table->report(kBoard, "ann", s));
+        EXPECT_TRUE(table->report(kBoard, "bob", 250));
+        EXPECT_TRUE(table->report("other_board", "ann", 900));
+    }
+    auto again = LeaderboardTable::open(file);
+    auto rows = again->top(kBoard, 10);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].player, "ann");
+    EXPECT_EQ(rows[0].score, 300);
+    EXPECT_EQ(rows[1].player, "bob");
+    EXPECT_EQ(rows[1].rank, 2);
+    again->report(kBoard, "ann", 120);  // a lower balance later
+    EXPECT_EQ(again->rowOf(kBoard, "ann")->score, 300);
+}
+
+TEST(LeaderboardTableTest, HostileNamesAreStoredAsTheyAreAndShownSafely) {
+    apptest::TempDir dir;
+    auto table = LeaderboardTable::open(platform::leaderboardFileIn(dir.path()));
+    const std::vector<std::string> names{
+        "Robert'); DROP TABLE scores;--", "\"quoted\" 'single'", "%s%n%x", std::string("nul\0inside", 10),
+        "bad \xff\xfe utf-8 \xc3", "line\nbreak\ttab", std::string(5000, 'W'), "",
+    };
+    std::int64_t score = 1000;
+    for (const auto& n : names) EXPECT_TRUE(table->report(kBoard, n, score++));
+    auto rows = table->top(kBoard, 20);
+    ASSERT_EQ(rows.size(), names.size()) << "the table survived every name";
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.substr(0, 40));
+        auto row = table->rowOf(kBoard, n);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->player, n.substr(0, LeaderboardTable::kMaxPlayerBytes));
+    }
+    struct Shown {
+        std::string raw;
+        std::string shown;
+    };
+    for (const auto& c : std::vector<Shown>{
+             {"Robert'); DROP TABLE scores;--", "Robert'); DROP TABLE..."},
+             {"bad \xff\xfe utf-8 \xc3", "bad \xEF\xBF\xBD\xEF\xBF\xBD utf-8 \xEF\xBF\xBD"},
+             {"line\nbreak\ttab", "linebreaktab"},
+             {"\xF0\x9F\x82\xA1 ace", "\xF0\x9F\x82\xA1 ace"},
+             {"\xC0\xAF overlong", "\xEF\xBF\xBD\xEF\xBF\xBD overlong"},
+             {"", "Player"},
+             {" \n ", "Player"},
+         }) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(platform::displayName(c.raw), c.shown);
+    }
+}
+
+TEST(LeaderboardTableTest, ADamagedFileIsMovedAsideAndANewTableStarted) {
+    apptest::TempDir dir;
+    auto file = platform::leaderboardFileIn(dir.path());
+    const std::string garbage(8192, 'Z');
+    apptest::writeFile(file, garbage);
+    enginetest::LogCapture log;
+    auto table = LeaderboardTable::open(file);
+    ASSERT_FALSE(table->movedAside().empty());
+    EXPECT_EQ(apptest::readFile(table->movedAside()), garbage) << "the damaged file is kept as it was";
+    EXPECT_TRUE(table->persistent());
+    EXPECT_TRUE(table->report(kBoard, "ann", 10));
+    EXPECT_TRUE(log.hasError("moved to"));
+}
+
+platform::LocalGamesSettings gamesSettings(const std::filesystem::path& dir, const std::string& player,
+                                           bool signInFails = false) {
+    return {platform::leaderboardFileIn(dir), player, kBoard, signInFails, {}};
+}
+
+class GamesServiceTest : public ::testing::Test {
+protected:
+    platform::Services services(const std::string& player, bool signInFails = false) {
+        platform::Services s;
+        s.games = std::make_unique<platform::LocalGamesService>(gamesSettings(dir.path(), player, signInFails));
+        return s;
+    }
+    // Signs in and waits for the answer.
+    static bool signIn(platform::Engine& engine) {
+        std::optional<bool> result;
+        platform::gamesService().authenticate([&](bool ok) { result = ok; });
+        EXPECT_FALSE(result.has_value());
+        engine.frame(1.0f / 60);
+        return result.value_or(false);
+    }
+    static std::string label(platform::Engine& e, const std::string& name) {
+        GameObject* o = e.scene().find(name);
+        return o ? o->get<platform::Text>()->text : "<none>";
+    }
+
+    apptest::TempDir dir;
+    enginetest::LogCapture log;
+};
+
+TEST_F(GamesServiceTest, SignInOutAndInAgainAndOnlyASignedInPlayerScores) {
+    platform::Engine engine(services("ann"));
+    auto& games = platform::gamesService();
+    EXPECT_FALSE(games.isAuthenticated());
+    games.reportScore(500, kBoard, nullptr);
+    ASSERT_TRUE(signIn(engine));
+    games.signOut();
+    EXPECT_FALSE(games.isAuthenticated());
+    ASSERT_TRUE(signIn(engine));
+    std::optional<bool> reported;
+    games.reportScore(2000, kBoard, [&](bool ok) { reported = ok; });
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(reported, true);
+    auto rows = static_cast<platform::LocalGamesService&>(games).table().top(kBoard, 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 2000) << "the report made while signed out was not kept";
+}
+
+TEST_F(GamesServiceTest, SignInFailsWhenTheSettingsSaySo) {
+    platform::Engine engine(services("ann", true));
+    EXPECT_FALSE(signIn(engine));
+    EXPECT_FALSE(platform::gamesService().isAuthenticated());
+}
+
+TEST_F(GamesServiceTest, TheLeaderboardShowsTheTopTenWithThePlayersRowMarked) {
+    {
+        auto table = LeaderboardTable::open(platform::leaderboardFileIn(dir.path()));
+        for (int i = 1; i <= 12; ++i) table->report(kBoard, "p" + std::to_string(i), i * 100);
+    }
+    platform::Engine engine(services("p5"));
+    engine.buildScene("Game", [](platform::Scene&) { GameObject::create("Screen"); });
+    ASSERT_TRUE(signIn(engine));
+    platform::gamesService().reportScore(1150, kBoard, nullptr);  // p5 climbs to second place
+    platform::gamesService().showLeaderboardUI();
+    engine.frame(1.0f / 60);
+    GameObject* root = engine.scene().find("Leaderboard");
+    ASSERT_TRUE(root && root->activeInHierarchy());
+    EXPECT_NE(root->get<platform::Modal>(), nullptr);
+    const std::vector<std::vector<std::string>> expected{
+        {"1", "p12", "1200"}, {"2", "p5", "1150"}, {"3", "p11", "1100"}, {"4", "p10", "1000"},
+        {"5", "p9", "900"},   {"6", "p8", "800"},  {"7", "p7", "700"},   {"8", "p6", "600"},
+        {"9", "p4", "400"},   {"10", "p3", "300"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        std::string row = "LeaderboardRow" + std::to_string(i);
+        EXPECT_EQ((std::vector<std::string>{label(engine, row + "Rank"), label(engine, row + "Name"),
+                                            label(engine, row + "Score")}),
+                  expected[i]);
+        EXPECT_EQ(engine.scene().find(row + "Mark") != nullptr, i == 1) << row;
+    }
+    EXPECT_EQ(engine.scene().find("LeaderboardRow10Name"), nullptr) << "the player is in the top 10";
+    engine.scene().find("LeaderboardClose")->get<platform::Button>()->press();
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(engine.scene().find("Leaderboard"), nullptr);
+}
+
+TEST_F(GamesServiceTest, APlayerBelowTheTopTenSeesTheirOwnRankUnderIt) {
+    {
+        auto table = LeaderboardTable::open(platform::leaderboardFileIn(dir.path()));
+        for (int i = 1; i <= 12; ++i) table->report(kBoard, "p" + std::to_string(i), i * 100);
+    }
+    platform::Engine engine(services("p1"));
+    engine.buildScene("Game", [](platform::Scene&) { GameObject::create("Screen"); });
+    platform::gamesService().showLeaderboardUI();
+    EXPECT_EQ(label(engine, "LeaderboardRow10Rank"), "12");
+    EXPECT_EQ(label(engine, "LeaderboardRow10Name"), "p1");
+    EXPECT_NE(engine.scene().find("LeaderboardRow10Mark"), nullptr);
+}
+
+}  // namespace
+}  // namespace clienttest

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../EngineFixture.h"
+#include "LocalServer.h"
+#include "app/DesktopClients.h"
+#include "app/ProgramRun.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/remote/RemoteSettingsClient.h"
+#include "platform/web/CurlWebClient.h"
+
+namespace clienttest {
+namespace {
+
+using platform::ConfigOrigin;
+using platform::ConfigRequestStatus;
+using platform::RemoteSettingsClient;
+using namespace std::chrono_literals;
+
+const std::string kAllSix =
+    R"({"EnableAd": true, "appID": "app-1", "BannerID": "ban-1", "InterID": "int-1", "RewardID": "rew-1",)"
+    R"( "Version": "2.0"})";
+
+platform::Services withCurl() {
+    platform::Services s;
+    s.web = std::make_unique<platform::CurlWebClient>();
+    return s;
+}
+
+class RemoteSettingsTest : public ::testing::Test {
+protected:
+    // One fetch, stepped to its end; the response it reported.
+    platform::ConfigResponse fetch(RemoteSettingsClient& client) {
+        std::optional<platform::ConfigResponse> got;
+        client.fetchCompleted.add({this, "test"}, [&](const platform::ConfigResponse& r) { got = r; });
+        client.fetch();
+        EXPECT_TRUE(stepUntil(engine, [&] { return got.has_value(); })) << "the fetch never reported its end";
+        client.fetchCompleted.remove({this, "test"});
+        return got.value_or(platform::ConfigResponse{});
+    }
+    RemoteSettingsClient client(const std::string& source, std::chrono::milliseconds timeout = 5s) {
+        return RemoteSettingsClient(source, cardova::app::remoteSettingsSchema(), {}, timeout);
+    }
+    std::vector<std::string> values(const RemoteSettingsClient& c) {
+        return {c.getBool("EnableAd", false) ? "true" : "false", c.getString("appID"),   c.getString("BannerID"),
+                c.getString("InterID"),                          c.getString("RewardID"), c.getString("Version")};
+    }
+
+    enginetest::LogCapture log;
+    platform::Engine engine{withCurl()};
+    LocalServer server;
+};
+
+const std::vector<std::string> kDefaults{"false", "", "", "", "", ""};
+const std::vector<std::string> kSix{"true", "app-1", "ban-1", "int-1", "rew-1", "2.0"};
+
+TEST_F(RemoteSettingsTest, EachDocumentGivesItsValuesOrTheDefaultsWithOneLogLine) {
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+        ConfigRequestStatus result;
+        std::vector<std::string> values;
+        const char* logged;  // the one error line, or null for none
+    };
+    const std::vector<Case> cases{
+        {"all six keys", 200, kAllSix, ConfigRequestStatus::Success, kSix, nullptr},
+        {"absent keys", 200, R"({"EnableAd": true, "Other": 5})", ConfigRequestStatus::Success,
+         {"true", "", "", "", "", ""}, nullptr},
+        {"not JSON", 200, "<html>hello</html>", ConfigRequestStatus::Failed, kDefaults, "not JSON"},
+        {"not an object", 200, "[true, \"2.0\"]", ConfigRequestStatus::Failed, kDefaults, "not a JSON object"},
+        {"a wrong type", 200, R"({"EnableAd": "yes", "Version": "2.0"})", ConfigRequestStatus::Failed, kDefaults,
+         "\"EnableAd\" must be true or false"},
+        {"a number for a string", 200, R"({"Version": 2})", ConfigRequestStatus::Failed, kDefaults,
+         "\"Version\" must be a string"},
+        {"over 64 KB", 200, "{\"pad\": \"" + std::string(70 * 1024, 'x') + "\"}", ConfigRequestStatus::Failed,
+         kDefaults, "larger than 65536 bytes"},
+        {"an error status", 500, kAllSix, ConfigRequestStatus::Failed, kDefaults, "HTTP status 500"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = "/doc" + std::to_string(n++);
+        server.serve(path, c.status, c.body);
+        engine.replacePrefs(std::make_unique<platform::MemoryPreferenceStore>());  // no last good copy
+        log.lines.clear();
+        auto rc = client(server.url(path));
+        auto response = fetch(rc);
+        EXPECT_EQ(response.status, c.result);
+        EXPECT_EQ(values(rc), c.values);
+        if (c.logged) {
+            ASSERT_EQ(log.errors().size(), 1u);
+            EXPECT_THAT(log.errors().back(), ::testing::HasSubstr(c.logged));
+        } else {
+            EXPECT_TRUE(log.errors().empty());
+        }
+    }
+}
+
+TEST_F(RemoteSettingsTest, ASlowSourceEndsAtTheTimeOutWithTheDefaults) {
+    server.slowFor = 5s;
+    auto rc = client(server.url("/slow"), 300ms);
+    auto started = std::chrono::steady_clock::now();
+    auto response = fetch(rc);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    EXPECT_EQ(response.status, ConfigRequestStatus::Failed);
+    EXPECT_EQ(response.requestOrigin, ConfigOrigin::Default);
+    EXPECT_EQ(values(rc), kDefaults);
+    EXPECT_TRUE(log.hasError("timed out")) << (log.errors().empty() ? "" : log.errors().back());
+}
+
+TEST_F(RemoteSettingsTest, AFailedFetchKeepsTheLastGoodValuesInTheRunAndAfterARestart) {
+    server.serve("/good", 200, kAllSix);
+    server.serve("/bad", 200, "not json");
+    auto rc = client(server.url("/good"));
+    EXPECT_EQ(fetch(rc).requestOrigin, ConfigOrigin::Remote);
+    ASSERT_EQ(values(rc), kSix);
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey(RemoteSettingsClient::kStoreKey));
+
+    auto later = client(server.url("/bad"));
+    auto response = fetch(later);  // a new run: only the store remembers
+    EXPECT_EQ(response.status, ConfigRequestStatus::Failed);
+    EXPECT_EQ(response.requestOrigin, ConfigOrigin::Cached);
+    EXPECT_EQ(values(later), kSix);
+
+    auto unreachable = client(refusingUrl());
+    fetch(unreachable);
+    EXPECT_EQ(values(unreachable), kSix);
+}
+
+TEST_F(RemoteSettingsTest, FilesAndPlainPathsAreReadToo) {
+    apptest::TempDir dir;
+    std::ofstream(dir / "remote settings.json") << kAllSix;
+    auto byPath = RemoteSettingsClient("remote settings.json", cardova::app::remoteSettingsSchema(), dir.path());
+    EXPECT_EQ(fetch(byPath).status, ConfigRequestStatus::Success);
+    EXPECT_EQ(values(byPath), kSix);
+    auto missing = client((dir / "none.json").string());
+    EXPECT_EQ(fetch(missing).status, ConfigRequestStatus::Failed);
+}
+
+TEST_F(RemoteSettingsTest, ARedirectCannotLeadToAFileOnThisMachine) {
+    apptest::TempDir dir;
+    std::ofstream(dir / "local.json") << kAllSix;
+    server.redirect("/moved", "file://" + (dir / "local.json").string());
+    auto rc = client(server.url("/moved"));
+    EXPECT_EQ(fetch(rc).status, ConfigRequestStatus::Failed);
+    EXPECT_EQ(values(rc), kDefaults);
+}
+
+TEST_F(RemoteSettingsTest, AnEmptySourceFetchesNothingAndReportsOnTheNextFrame) {
+    auto rc = client("");
+    bool ended = false;
+    rc.fetchCompleted.add({this, "t"}, [&](const platform::ConfigResponse& r) {
+        ended = true;
+        EXPECT_EQ(r.status, ConfigRequestStatus::None);
+    });
+    rc.fetch();
+    EXPECT_FALSE(ended);
+    engine.frame(1.0f / 60);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(values(rc), kDefaults);
+}
+
+TEST_F(RemoteSettingsTest, TheShippedFileTurnsAdvertsOnAtTheRunningVersion) {
+    auto shipped = RemoteSettingsClient(platform::DeploymentSettings{}.remoteSettingsSource,
+                                        cardova::app::remoteSettingsSchema(),
+                                        std::filesystem::path(CARDOVA_BINARY).parent_path());
+    EXPECT_EQ(fetch(shipped).status, ConfigRequestStatus::Success);
+    EXPECT_TRUE(shipped.getBool("EnableAd"));
+    EXPECT_EQ(shipped.getString("Version"), engine.version());
+}
+
+}  // namespace
+}  // namespace clienttest
