@@ -25,6 +25,7 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::Start() {
+    if (instance.get() != this) return;  // removed at the end of this frame
     // After the splash the settings are always in; a scene started without
     // it waits for the fetch's end instead of reading the defaults.
     RemoteSettingsHelper::whenLoaded(*this, "AdManager.firstRun", [](AdManager& self) { self.firstRun(); });
