@@ -10,8 +10,9 @@ namespace cardova {
 class UserStatsManager;
 
 // The home screen. For now: its first run (banner, music, missions), the
-// buttons that only show a screen, the play button that slides the menu away
-// and shows the table, and the slide back when the table is left.
+// buttons that show a screen (the social screen and the shop among them), the
+// play button that slides the menu away and shows the table, and the slide
+// back when the table is left. The leaderboard button is the leaderboard's.
 class HomeScreen : public platform::Component {
 public:
     platform::Ref<platform::GameObject> gamePlayScreen;
