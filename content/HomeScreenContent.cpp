@@ -34,7 +34,7 @@ HomeScreenParts buildHomeScreen() {
     } menu[] = {
         {"ProfileButton", "PROFILE", L::leftX, 0, &home.profile, &HomeScreen::onPlayerstatsClick},
         {"MissionButton", "MISSIONS", L::leftX, 1, &home.mission, &HomeScreen::onMissionClick},
-        {"SocialButton", "SOCIAL", L::leftX, 2, &home.social, nullptr},
+        {"SocialButton", "SOCIAL", L::leftX, 2, &home.social, &HomeScreen::onSocialClick},
         {"SettingsButton", "SETTINGS", L::rightX, 0, &home.settings, &HomeScreen::onSettingButtonClick},
         {"HelpButton", "HELP", L::rightX, 1, &home.helpRules, &HomeScreen::onHeplAndRulesScreenClick},
         {"LeaderboardButton", "RANKS", L::rightX, 2, &home.leaderboard, nullptr},
@@ -53,6 +53,20 @@ HomeScreenParts buildHomeScreen() {
     ui::label("Mark", alert.gameObject(), "!", {0, 0}, L::missionAlertSize, 34).bold = true;
     home.missionAlert = alert.gameObject().ref();
     alert.gameObject().SetActive(false);
+
+    platform::Button& shop = ui::button("ShopButton", root, "gold", "SHOP", L::shopButton, L::menuButtonSize);
+    platform::bindClick(shop, parts.home, &HomeScreen::onShopScreenClick);
+
+    // The leaderboard's signed-out alert: one object both shown and moved, so
+    // putting it back at the origin readies the next slide.
+    platform::Image& alertBox = ui::picture("LeaderboardAlert", root, sprites::button("red"), {0, 0}, L::alertSize);
+    home.alertText = ui::label("AlertText", alertBox.gameObject(), "Sign in from SOCIAL to see the ranks", {0, 0},
+                               L::alertSize, 40)
+                         .ref<platform::Text>();
+    home.alertText->bold = true;
+    home.alertLabel = alertBox.gameObject().ref();
+    home.alertTween = alertBox.gameObject().ref();
+    alertBox.gameObject().SetActive(false);
 
     platform::Button& play = ui::button("PlayButton", root, "green", "PLAY", L::playButton, L::playButtonSize);
     platform::bindClick(play, parts.home, &HomeScreen::onPlayButtonClick);

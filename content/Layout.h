@@ -11,8 +11,8 @@ inline constexpr platform::Vec2 canvas{1080, 1920};
 inline constexpr platform::Vec2 cardSize{170, 238};
 inline constexpr platform::Vec2 badgeSize{300, 88};
 inline constexpr platform::Vec2 dealerBadgeSize{380, 88};
-inline constexpr platform::Vec2 slideButtonSize{200, 110};
-inline constexpr platform::Vec2 smallButtonSize{200, 110};
+inline constexpr platform::Vec2 slideButtonSize{200, 96};
+inline constexpr platform::Vec2 smallButtonSize{200, 96};
 inline constexpr platform::Vec2 betButtonSize{90, 90};
 inline constexpr platform::Vec2 labelSize{260, 70};
 
@@ -64,14 +64,17 @@ inline constexpr float bet2XOut = -645;
 inline constexpr float surrenderIn = -300;
 inline constexpr float surrenderOut = -700;
 inline constexpr float slideSeconds = 0.3f;
-inline constexpr float topRowY = -640;     // hit, surrender, double down
-inline constexpr float middleRowY = -780;  // stand, split, bet 2X
-inline constexpr float dealY = -710;
-inline constexpr float betRowY = -890;
+// The controls end above the bottom 150 px, where the advert banner sits.
+inline constexpr float bannerTop = -810;
+inline constexpr float topRowY = -565;     // hit, surrender, double down
+inline constexpr float middleRowY = -670;  // stand, split, bet 2X
+inline constexpr float dealY = -617;
+inline constexpr float betRowY = -762;
 inline constexpr float betStepX = 150;
 // The hand's net result, right of the raise button on the bet's row.
 inline constexpr platform::Vec2 handResultSize{220, 70};
 inline constexpr platform::Vec2 handResult{betStepX + betButtonSize.x / 2 + 20 + handResultSize.x / 2, betRowY};
+static_assert(betRowY - betButtonSize.y / 2 >= bannerTop && middleRowY - slideButtonSize.y / 2 >= bannerTop);
 
 inline constexpr platform::Vec2 backButton{-440, 690};
 inline constexpr platform::Vec2 hudPanel{0, 840};

@@ -17,6 +17,8 @@ inline constexpr float topRowY = 420, rowStep = 170;
 inline constexpr platform::Vec2 missionAlert{105, 45};  // on the missions button
 inline constexpr platform::Vec2 missionAlertSize{44, 44};
 
+inline constexpr platform::Vec2 shopButton{leftX, topRowY - 3 * rowStep};  // under the left column; it stays put
+inline constexpr platform::Vec2 alertSize{860, 110};  // the leaderboard's alert, sliding up from the centre
 inline constexpr platform::Vec2 playButton{0, -520};
 inline constexpr platform::Vec2 playButtonSize{460, 170};
 

@@ -73,4 +73,50 @@ inline constexpr platform::Vec2 closeButton{0, -710};
 inline constexpr platform::Vec2 closeButtonSize{360, 110};
 }  // namespace help
 
+namespace dailyOffer {
+inline constexpr platform::Vec2 heading{0, 200};
+inline constexpr platform::Vec2 headingSize{800, 100};
+inline constexpr platform::Vec2 coin{0, 50};
+inline constexpr platform::Vec2 coinSize{150, 150};
+inline constexpr platform::Vec2 waiting{0, -90};
+inline constexpr platform::Vec2 waitingSize{820, 110};
+inline constexpr platform::Vec2 action{0, -200};  // watch and collect, one at a time
+inline constexpr platform::Vec2 actionSize{480, 130};
+inline constexpr platform::Vec2 alertSize{760, 110};  // slides up from the panel's centre
+inline constexpr platform::Vec2 tokenSize{70, 70};
+inline constexpr int coinTokens = 8;
+inline constexpr float tokenTravel = 0.8f;
+}  // namespace dailyOffer
+
+namespace shop {
+inline constexpr platform::Vec2 panelSize{900, 1000};
+inline constexpr platform::Vec2 title{0, 400};
+inline constexpr platform::Vec2 playerPanel{0, 170};
+inline constexpr platform::Vec2 playerPanelSize{780, 260};
+inline constexpr platform::Vec2 name{-60, 60}, nameSize{560, 70};
+inline constexpr platform::Vec2 levelBadge{-300, -40}, levelBadgeSize{100, 100};
+inline constexpr platform::Vec2 coinIcon{40, -40}, coinIconSize{70, 70};
+inline constexpr platform::Vec2 coins{220, -40}, coinsSize{260, 70};
+inline constexpr platform::Vec2 freeCoins{0, -120};
+inline constexpr platform::Vec2 freeCoinsSize{560, 140};
+inline constexpr platform::Vec2 closeButton{0, -400};
+}  // namespace shop
+
+namespace social {
+inline constexpr platform::Vec2 panelSize{900, 1300};
+inline constexpr platform::Vec2 title{0, 540};
+inline constexpr float firstRowY = 370, rowStep = 150;
+inline constexpr platform::Vec2 rowButtonSize{600, 120};
+inline constexpr platform::Vec2 closeButton{0, -560};
+}  // namespace social
+
+namespace noInternet {
+inline constexpr platform::Vec2 panelSize{860, 620};
+inline constexpr platform::Vec2 title{0, 200};
+inline constexpr platform::Vec2 message{0, 30};
+inline constexpr platform::Vec2 messageSize{760, 150};
+inline constexpr platform::Vec2 okButton{0, -180};
+inline constexpr platform::Vec2 okButtonSize{340, 120};
+}  // namespace noInternet
+
 }  // namespace cardova::content::layout::popups

@@ -1,13 +1,17 @@
 #include "content/DailyOfferContent.h"
 #include "content/HelpScreenContent.h"
 #include "content/HomeScreenContent.h"
+#include "content/LeaderboardContent.h"
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
 #include "content/MissionsScreenContent.h"
+#include "content/NoInternetPopupContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/Scenes.h"
 #include "content/ServiceObjectsContent.h"
 #include "content/SettingsScreenContent.h"
+#include "content/ShopContent.h"
+#include "content/SocialContent.h"
 #include "content/TableScreenContent.h"
 
 namespace cardova::content {
@@ -32,6 +36,10 @@ void buildMenuScene(platform::Scene&) {
     addDailyOffer(menu);
     addSettingsScreen(menu);
     addHelpScreen(menu);
+    addShop(menu);
+    addSocialScreen(menu);
+    addNoInternetPopup(menu);
+    linkLeaderboardButton(menu);
 }
 
 }  // namespace cardova::content

@@ -4,7 +4,9 @@
 #include "player/MainApp.h"
 #include "screens/SubScreenPopup.h"
 #include "services/AdManager.h"
+#include "services/GoogleLoginHelper.h"
 #include "services/LeaderboardScript.h"
+#include "services/NetworkManager.h"
 #include "services/RemoteSettingsHelper.h"
 #include "services/SoundManager.h"
 
@@ -49,7 +51,10 @@ ServiceObjects buildServiceObjects() {
     out.leaderboard = service<LeaderboardScript>("LeaderboardScript");
     out.adManager = service<AdManager>("AdManager");
     out.remoteSettings = service<RemoteSettingsHelper>("RemoteSettingsHelper");
+    out.login = service<GoogleLoginHelper>("GoogleLoginHelper");
+    out.network = service<NetworkManager>("NetworkManager");
     out.hub = service<SubScreenPopup>("SubScreenPopup");
+    out.hub->networkManager = out.network;
     return out;
 }
 

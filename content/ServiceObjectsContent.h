@@ -13,6 +13,8 @@ class SubScreenPopup;
 class LeaderboardScript;
 class AdManager;
 class RemoteSettingsHelper;
+class GoogleLoginHelper;
+class NetworkManager;
 }  // namespace cardova
 
 namespace cardova::content {
@@ -26,12 +28,15 @@ struct ServiceObjects {
     platform::Ref<LeaderboardScript> leaderboard;
     platform::Ref<AdManager> adManager;
     platform::Ref<RemoteSettingsHelper> remoteSettings;
+    platform::Ref<GoogleLoginHelper> login;
+    platform::Ref<NetworkManager> network;
     platform::Ref<SubScreenPopup> hub;
 };
 
 // Call from a scene builder. Creates the root objects "GameGlobal", "MainApp",
-// "SoundManager", "LeaderboardScript", "AdManager", "RemoteSettingsHelper" and
-// "SubScreenPopup". Each screen's content file links itself into the hub.
+// "SoundManager", "LeaderboardScript", "AdManager", "RemoteSettingsHelper",
+// "GoogleLoginHelper", "NetworkManager" and "SubScreenPopup" (which holds the
+// network manager). Each screen's content file links itself into the hub.
 // After the splash its RemoteSettingsHelper, which survives, keeps the place
 // and this one removes itself; a menu scene loaded on its own keeps this one.
 ServiceObjects buildServiceObjects();

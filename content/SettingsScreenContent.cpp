@@ -87,7 +87,7 @@ SettingsScreenParts addSettingsScreen(MenuParts& menu) {
         ui::button("PrivacyPolicyButton", content, "blue", "PRIVACY POLICY", {0, L::privacyY}, L::linkSize);
     platform::bindClick(privacy, parts.settings, &SettingsScript::onPrivacyPolicyClick);
     platform::Button& terms =
-        ui::button("TermsButton", content, "blue", "TERMS & CONDITIONS", {0, L::termsY}, L::linkSize);
+        ui::button("TermsAndConditionsButton", content, "blue", "TERMS & CONDITIONS", {0, L::termsY}, L::linkSize);
     platform::bindClick(terms, parts.settings, &SettingsScript::onTermsAndCondiotionClick);
 
     platform::Text& version = ui::label("VersionText", content, "Version", L::version, L::versionSize, 40);

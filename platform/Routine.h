@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/RoutineFrames.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -28,6 +29,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames are reused by size: a relaunched sequence allocates nothing.
+        static void* operator new(std::size_t bytes) { return detail::takeRoutineFrame(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { detail::giveRoutineFrame(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

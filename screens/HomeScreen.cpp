@@ -7,9 +7,11 @@
 #include "player/MissionsScreen.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
+#include "rewards/ShopScript.h"
 #include "screens/SubScreenPopup.h"
 #include "services/AdManager.h"
 #include "services/RemoteSettingsHelper.h"
+#include "services/SocialScript.h"
 #include "services/SoundManager.h"
 
 namespace cardova {
@@ -22,9 +24,11 @@ void HomeScreen::slideColumns(float leftX, float rightX) {
 }
 
 void HomeScreen::Start() {
-    if (RemoteSettingsHelper::adsEnabled()) {
+    // Once the remote settings are in (at once after the splash).
+    RemoteSettingsHelper::whenLoaded(*this, "HomeScreen.banner", [](HomeScreen&) {
+        if (!RemoteSettingsHelper::adsEnabled()) return;
         if (AdManager* ads = AdManager::instance.get()) ads->RequestBanner();
-    }
+    });
     namespace PP = platform::PlayerPrefs;
     if (!PP::HasKey(GameGlobal::MUSIC) || PP::GetInt(GameGlobal::MUSIC) == 1) SoundManager::PlayNamed("GameMusic");
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
@@ -48,6 +52,18 @@ void HomeScreen::onAdClick() {
     SoundManager::PlayNamed("ButtonSound");
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
     if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) offers->onAdClick(false);
+}
+
+void HomeScreen::onSocialClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (SocialScript* social = hub ? hub->socialScript.get() : nullptr) social->OpenScreen();
+}
+
+void HomeScreen::onShopScreenClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (ShopScript* shop = hub ? hub->shopScript.get() : nullptr) shop->openScreen();
 }
 
 void HomeScreen::onPlayButtonClick() {

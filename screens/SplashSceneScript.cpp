@@ -61,8 +61,8 @@ platform::Routine SplashSceneScript::loadMainScene() {
         // steps, not the length of the splash; time spent holding below is not counted.
         xValue += static_cast<float>(platform::Time::time() - stepStart) * kPixelsPerSecond;
         showProgress();
-        if (!RemoteSettingsHelper::fetchReported())
-            co_await platform::WaitUntil([] { return RemoteSettingsHelper::fetchReported(); });
+        if (!RemoteSettingsHelper::reported())
+            co_await platform::WaitUntil([] { return RemoteSettingsHelper::reported(); });
     }
     platform::Engine::get().loadScene(menuScene);
 }

@@ -1,6 +1,11 @@
 #include "services/AdManager.h"
 
+#include "platform/Clients.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "rewards/DailyOffers.h"
+#include "screens/SubScreenPopup.h"
+#include "services/RemoteSettingsHelper.h"
 
 namespace cardova {
 
@@ -13,15 +18,101 @@ void AdManager::Awake() {
         return;
     }
     instance = ref<AdManager>();
-    gameObject().markDontDestroyOnLoad();
 }
 
 void AdManager::OnDestroy() {
     if (instance.get() == this) instance = {};
 }
 
-void AdManager::showFullscreenAd() { ++fullscreenRequests_; }
+void AdManager::Start() {
+    if (instance.get() != this) return;  // removed at the end of this frame
+    // After the splash the settings are always in; a scene started without
+    // it waits for the fetch's end instead of reading the defaults.
+    RemoteSettingsHelper::whenLoaded(*this, "AdManager.firstRun", [](AdManager& self) { self.firstRun(); });
+}
 
-void AdManager::RequestBanner() { ++bannerRequests_; }
+void AdManager::firstRun() {
+    const RemoteSettingsHelper* remote = RemoteSettingsHelper::instance.get();
+    if (!remote || !remote->isAdEnable) return;
+    appID = remote->appID;
+    bannerID = remote->bannerID;
+    fullScreenID = remote->interstitialID;
+    rewardedID = remote->rewardedID;
+    InItAd();
+}
+
+void AdManager::InItAd() {
+    platform::AdvertClient& client = platform::adverts();
+    client.initialize(appID);
+    requestFullScreenAd();
+    rewardedvideoAd = &client.rewardedVideo();
+    RequestRewardedAD();
+    const auto self = ref<AdManager>();
+    rewardedvideoAd->loaded.add(self, "HandleRewardBasedVideoLoaded", &AdManager::HandleRewardBasedVideoLoaded);
+    rewardedvideoAd->failedToLoad.add(self, "HandleRewardBasedVideoFailedToLoad",
+                                      &AdManager::HandleRewardBasedVideoFailedToLoad);
+    rewardedvideoAd->rewarded.add(self, "HandleRewardBasedVideoRewarded", &AdManager::HandleRewardBasedVideoRewarded);
+    rewardedvideoAd->closed.add(self, "HandleRewardBasedVideoClosed", &AdManager::HandleRewardBasedVideoClosed);
+}
+
+void AdManager::RequestBanner() {
+    bannerView = platform::adverts().createBanner(bannerID, platform::AdSize::Banner, platform::AdPosition::Bottom);
+    bannerView->loadAd(platform::AdRequest{});
+    bannerView->show();  // visible once the load completes
+}
+
+void AdManager::HideBanner() {
+    if (bannerView) bannerView->hide();
+}
+
+void AdManager::requestFullScreenAd() {
+    fullScreenAd = platform::adverts().createFullScreenAd(fullScreenID);
+    fullScreenAd->loadAd(platform::AdRequest{});
+}
+
+void AdManager::showFullscreenAd() {
+    if (!initialised()) {
+        platform::Log::error("Zarvik full-screen advert asked for while adverts are off");
+        return;
+    }
+    if (fullScreenAd && fullScreenAd->isLoaded()) {
+        fullScreenAd->show();
+        return;
+    }
+    requestFullScreenAd();
+}
+
+void AdManager::RequestRewardedAD() {
+    if (rewardedvideoAd) rewardedvideoAd->loadAd(platform::AdRequest{}, rewardedID);
+}
+
+void AdManager::ShowRewaredVideo() {
+    if (!initialised()) {
+        platform::Log::error("Zarvik rewarded video asked for while adverts are off");
+        return;
+    }
+    if (rewardedvideoAd->isLoaded()) {
+        rewardedvideoAd->show();
+        return;
+    }
+    RequestRewardedAD();
+}
+
+void AdManager::HandleRewardBasedVideoLoaded(platform::RewardedVideo&) {}
+
+void AdManager::HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo&, const std::string&) {}
+
+// Every earned reward goes to the daily offer's reward step, whoever asked for
+// the video; its own type and amount are not used.
+void AdManager::HandleRewardBasedVideoRewarded(platform::RewardedVideo&, const platform::Reward&) {
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) {
+        offers->onVideoFinished();
+    } else {
+        platform::Log::error("Zarvik rewarded video earned but there is no daily offer to pay it");
+    }
+}
+
+void AdManager::HandleRewardBasedVideoClosed(platform::RewardedVideo&) { RequestRewardedAD(); }
 
 }  // namespace cardova

@@ -1,25 +1,29 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Button.h"
 
 namespace cardova {
 
-// The games-service leaderboard. For now: UpdateLeaderboard takes the home
-// panel's coins as the score and keeps the last one reported.
+// The games-service leaderboard of coin balances: every coin change reports
+// the new balance, and the home screen's leaderboard button opens the board,
+// or a short alert while the player is signed out.
 class LeaderboardScript : public platform::Component {
 public:
     static platform::Ref<LeaderboardScript> instance;
 
+    platform::Ref<platform::Button> lbButton;
+    int score = 0;
+
     void Awake() override;
     void OnDestroy() override;
-    void UpdateLeaderboard();
 
-    int lastScore() const { return lastScore_; }
-    int reportCount() const { return reports_; }
+    void UpdateLeaderboard();
+    void openLeaderboard();
 
 private:
-    int lastScore_ = 0;
-    int reports_ = 0;
+    platform::Routine enableAfterAlert(float seconds);
 };
 
 }  // namespace cardova

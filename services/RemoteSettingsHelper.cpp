@@ -1,22 +1,39 @@
 #include "services/RemoteSettingsHelper.h"
 
+#include "platform/Clients.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/SingleInstance.h"
 
 namespace cardova {
 
 platform::Ref<RemoteSettingsHelper> RemoteSettingsHelper::instance;
+platform::Event<> RemoteSettingsHelper::dataLoaded;
 
 void RemoteSettingsHelper::Awake() {
+    // Taken first: a second helper (the menu scene's, after the splash's) must
+    // not start a second fetch of the run.
     if (!platform::takeInstance(instance, *this)) return;
+    platform::RemoteConfig& config = platform::remoteConfig();
+    config.fetchCompleted.add(ref<RemoteSettingsHelper>(), "FetchData", &RemoteSettingsHelper::FetchData);
+    config.FetchConfigs(userAttributes{}, appAttributes{});
     gameObject().markDontDestroyOnLoad();
-    // No remote source is fetched yet: the fetch reports at once, with the defaults.
-    isDataLoaded = true;
 }
 
-void RemoteSettingsHelper::OnDestroy() {
-    platform::dropInstance(instance, *this);
+void RemoteSettingsHelper::OnDestroy() { platform::dropInstance(instance, *this); }
+
+// The response is not examined: a failed fetch leaves what the client still
+// holds, or the defaults.
+void RemoteSettingsHelper::FetchData(const platform::ConfigResponse&) {
+    if (isDataLoaded) return;  // values never change once loaded
+    const platform::RemoteConfig& config = platform::remoteConfig();
+    isAdEnable = config.getBool("EnableAd", false);
+    appID = config.getString("appID", "");
+    bannerID = config.getString("BannerID", "");
+    interstitialID = config.getString("InterID", "");
+    rewardedID = config.getString("RewardID", "");
+    version = config.getString("Version", "");
+    isDataLoaded = true;
+    dataLoaded.raise();
 }
 
 bool RemoteSettingsHelper::adsEnabled() {
@@ -24,12 +41,9 @@ bool RemoteSettingsHelper::adsEnabled() {
     return s && s->isAdEnable;
 }
 
-bool RemoteSettingsHelper::fetchReported() {
-    if (const RemoteSettingsHelper* s = instance.get()) return s->isDataLoaded;
-    static bool told = false;
-    if (!told) platform::Log::error("Zarvik no remote settings object; not waiting for a fetch");
-    told = true;
-    return true;
+bool RemoteSettingsHelper::reported() {
+    const RemoteSettingsHelper* s = instance.get();
+    return !s || s->isDataLoaded;
 }
 
 }  // namespace cardova

@@ -1,30 +1,60 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/remote/RemoteConfig.h"
 
 namespace cardova {
 
-// The remote settings of this run. For now only the values others read:
-// the advert switch and the released version, with their defaults, and
-// whether the one fetch of the run has reported its end.
+// The remote settings of this run: one fetch, started when the object is
+// created, whose end fills the fields below once. The object survives the
+// change of scene.
 class RemoteSettingsHelper : public platform::Component {
 public:
-    static platform::Ref<RemoteSettingsHelper> instance;
+    // Passed to the fetch; nothing is sent about the player or the app.
+    struct userAttributes {};
+    struct appAttributes {};
 
-    bool isDataLoaded = false;  // the fetch has reported (success or not) and every value is stored
+    static platform::Ref<RemoteSettingsHelper> instance;
+    // Raised once, right after isDataLoaded turned true: the fetch has reported.
+    static platform::Event<> dataLoaded;
+
+    bool isDataLoaded = false;
     bool isAdEnable = false;
+    std::string appID;
+    std::string bannerID;
+    std::string interstitialID;
+    std::string rewardedID;
     std::string version;
 
     void Awake() override;
     void OnDestroy() override;
 
+    void FetchData(const platform::ConfigResponse& response);
+
     // The advert switch of the live instance; off when there is none.
     static bool adsEnabled();
-    // True once the live instance's fetch has reported. With no instance nothing
-    // will ever report, so that reads as reported too (and is logged once).
-    static bool fetchReported();
+    // True once the live instance's fetch has reported, or when there is no
+    // instance at all (nothing will ever report).
+    static bool reported();
+    // Runs step on owner now if the fetch has reported, else once it does;
+    // never after owner is gone.
+    template <class T, class F>
+    static void whenLoaded(T& owner, std::string_view name, F step);
 };
+
+template <class T, class F>
+void RemoteSettingsHelper::whenLoaded(T& owner, std::string_view name, F step) {
+    if (reported()) {
+        step(owner);
+        return;
+    }
+    dataLoaded.add(owner.template ref<T>(), name, std::move(step));
+}
 
 }  // namespace cardova

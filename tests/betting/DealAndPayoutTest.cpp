@@ -50,7 +50,7 @@ TEST(DealAdmission, ShortCoinsOpenTheOfferAndMoveNothing) {
         EXPECT_FALSE(scene.screen().onDealClick());
         EXPECT_EQ(scene.offers().openCount(), 1);
         EXPECT_TRUE(scene.offers().lastOpenedInsufficient());
-        EXPECT_TRUE(scene.offers().insufficientCoinsForm->activeSelf());
+        EXPECT_TRUE(scene.offers().insufficientCoins->activeSelf());
         EXPECT_EQ(scene.stored("PLAYERCOIN"), 2000);
         EXPECT_EQ(scene.homeHud().coins, 2000);
         EXPECT_EQ(scene.screen().currentBet, c.bet);

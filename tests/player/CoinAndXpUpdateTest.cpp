@@ -28,8 +28,9 @@ TEST(CoinUpdate, ChangeIsStoredAtOnceAndShownEverywhere) {
     EXPECT_EQ(scene.homeHud().playerCoins->text, "0");
     EXPECT_EQ(scene.tableHud().playerCoins->text, "0");
     EXPECT_EQ(scene.profile().playerCoins->text, "0");
-    EXPECT_EQ(scene.board().lastScore(), 0);
-    EXPECT_EQ(scene.board().reportCount(), 1);
+    EXPECT_EQ(scene.board().score, 0);
+    ASSERT_EQ(scene.games().reports.size(), 1u);
+    EXPECT_EQ(scene.games().reports[0].first, 0);
 }
 
 TEST(CoinUpdate, StoredBalanceNotThePanelCopyIsTheBase) {

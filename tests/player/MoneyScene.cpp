@@ -66,6 +66,11 @@ MoneyScene::MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOp
     GameGlobal::resetStatics();
     platform::Services s;
     s.prefs = std::move(store);
+    auto remote = std::make_unique<platform::FakeRemoteConfig>();
+    remote->set("EnableAd", options.adsOn);
+    s.remoteConfig = std::move(remote);
+    s.adverts = std::make_unique<platform::FakeAdvertClient>();
+    s.games = std::make_unique<platform::FakeGamesService>();
     engine_ = std::make_unique<platform::Engine>(std::move(s));
 
     engine_->buildScene("MoneyScene", [&](platform::Scene&) {
@@ -115,7 +120,6 @@ MoneyScene::MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOp
         levelUpParts = content::addLevelUpScreen(menu);
         missionsParts = content::addMissionsScreen(menu);
         offerParts = content::addDailyOffer(menu);
-        services.remoteSettings->isAdEnable = options.adsOn;
     });
     step();
 }
@@ -157,5 +161,20 @@ LevelUpScript& MoneyScene::levelUp() { return need(levelUpParts.levelUp); }
 PlayerProfile& MoneyScene::profile() { return need(profileParts.profile); }
 CollectionEffectMaker& MoneyScene::xpMaker() { return need(xpEffect); }
 CollectionEffectMaker& MoneyScene::coinMaker() { return need(coinEffect); }
+
+platform::FakeAdvertClient& MoneyScene::adClient() {
+    return dynamic_cast<platform::FakeAdvertClient&>(*engine_->services().adverts);
+}
+platform::FakeGamesService& MoneyScene::games() {
+    return dynamic_cast<platform::FakeGamesService&>(*engine_->services().games);
+}
+platform::FakeRemoteConfig& MoneyScene::remote() {
+    return dynamic_cast<platform::FakeRemoteConfig&>(*engine_->services().remoteConfig);
+}
+int MoneyScene::adCalls(const std::string& prefix) {
+    int n = 0;
+    for (const auto& c : adClient().calls()) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
 
 }  // namespace cardova::moneytest

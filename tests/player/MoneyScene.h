@@ -14,6 +14,9 @@
 #include "content/ServiceObjectsContent.h"
 #include "effects/CollectionEffectMaker.h"
 #include "platform/Engine.h"
+#include "platform/ads/FakeAdvertClient.h"
+#include "platform/games/FakeGamesService.h"
+#include "platform/remote/FakeRemoteConfig.h"
 
 namespace cardova {
 class GamePlayHUD;
@@ -37,7 +40,7 @@ struct SavedData {
 struct SceneOptions {
     bool withTable = false;  // a GamePlayHUD on the table screen (for the split rule and the coin effect)
     bool tableShown = true;  // the table screen is active from the start
-    bool adsOn = false;      // the remote advert switch
+    bool adsOn = false;      // the remote advert switch, as the fetch at start reports it
 };
 
 // A menu scene cut down to the money side: the services, the home screen with
@@ -74,6 +77,12 @@ public:
     PlayerProfile& profile();
     CollectionEffectMaker& xpMaker();
     CollectionEffectMaker& coinMaker();
+    // The phone's clients as the scene runs them: test fakes.
+    platform::FakeAdvertClient& adClient();
+    platform::FakeGamesService& games();
+    platform::FakeRemoteConfig& remote();
+    // How often a call starting with `prefix` reached the advertising client.
+    int adCalls(const std::string& prefix);
 
     content::ServiceObjects services;
     content::HomeScreenParts home;

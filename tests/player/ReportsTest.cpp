@@ -69,10 +69,11 @@ TEST(StatisticsReports, FullscreenAdvertComesEveryTwentiethHandAfterTheHundredth
         {200, true, {P::LOST}, 1},
     };
     for (const Case& c : cases) {
-        MoneyScene scene(SavedData{{{"MATCHESPLAYED", c.storedPlayed}}, {}});
-        scene.services.remoteSettings->isAdEnable = c.adsOn;
+        MoneyScene scene(SavedData{{{"MATCHESPLAYED", c.storedPlayed}}, {}}, moneytest::SceneOptions{.adsOn = c.adsOn});
+        const int preloaded = scene.adCalls("fullscreen create");  // the one loading since start
         for (P r : c.reports) MainApp::UpdatePlayerProfileData(r);
-        EXPECT_EQ(scene.ads().fullscreenRequests(), c.requests) << "stored " << c.storedPlayed;
+        // With none loaded, every ask starts loading a new one.
+        EXPECT_EQ(scene.adCalls("fullscreen create") - preloaded, c.requests) << "stored " << c.storedPlayed;
     }
 }
 

@@ -120,7 +120,8 @@ TEST(HomeScreen, FirstRunAsksForTheBannerStartsTheMusicAndLoadsTheMissions) {
         saved.ints["MISSION_2"] = 25;
         if (c.music >= 0) saved.ints["MUSIC"] = c.music;
         MoneyScene scene(saved, moneytest::SceneOptions{.adsOn = c.adsOn});
-        EXPECT_EQ(scene.ads().bannerRequests(), c.banners);
+        EXPECT_EQ(scene.adCalls("banner create"), c.banners);
+        EXPECT_EQ(scene.adCalls("banner show"), c.banners);
         EXPECT_EQ(scene.soundCount("GameMusic"), c.musicPlays);
         EXPECT_EQ(scene.stored("MISSION_REQRD_1"), 10);
         EXPECT_TRUE(scene.has("MISSION_1"));
@@ -133,7 +134,7 @@ TEST(HomeScreen, MenuButtonsShowTheirScreens) {
     scene.home.home->onMissionClick();
     EXPECT_TRUE(scene.missionsParts.root->activeSelf());
     scene.home.home->onAdClick();
-    EXPECT_TRUE(scene.offers().freeGiftForm->activeSelf());
+    EXPECT_TRUE(scene.offers().freeGift->activeSelf());
     EXPECT_FALSE(scene.offers().lastOpenedInsufficient());
     EXPECT_EQ(scene.soundCount("ButtonSound"), 2);
 }

@@ -171,7 +171,7 @@ TEST(SettingsScreen, ShowsTheVersionTheClockAndOpensThePolicyPages) {
     EXPECT_LT(game.object("ClockValue").anchoredPosition().y, game.object("VersionText").anchoredPosition().y);
 
     ASSERT_TRUE(game.press("PrivacyPolicyButton"));
-    ASSERT_TRUE(game.press("TermsButton"));
+    ASSERT_TRUE(game.press("TermsAndConditionsButton"));
     auto* links = dynamic_cast<platform::LoggingLinkOpener*>(&game.engine().links());
     ASSERT_NE(links, nullptr);
     const auto& settings = game.engine().settings();

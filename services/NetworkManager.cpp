@@ -1,0 +1,34 @@
+#include "services/NetworkManager.h"
+
+#include <memory>
+
+#include "platform/Clients.h"
+#include "platform/Log.h"
+#include "screens/InGamePopup.h"
+#include "screens/SubScreenPopup.h"
+
+namespace cardova {
+
+void NetworkManager::Start() { checkConnection(); }
+
+void NetworkManager::checkConnection() {
+    StartCoroutine(checkInternetConnection([](bool connected) {
+        if (connected) return;
+        SubScreenPopup* hub = SubScreenPopup::Instance().get();
+        if (InGamePopup* popup = hub ? hub->inGamepopup.get() : nullptr) {
+            popup->OpenScreen();
+        } else {
+            platform::Log::error("Zarvik no connection and no popup to say so");
+        }
+    }));
+}
+
+// The request is the probe's: it ends within its time-out, on the main loop,
+// so the wait never holds a frame.
+platform::Routine NetworkManager::checkInternetConnection(std::function<void(bool)> action) {
+    std::shared_ptr<platform::WebRequest> request = platform::connectivity().check();
+    co_await platform::WaitUntil([&request] { return request->isDone(); });
+    if (action) action(request->error().empty());
+}
+
+}  // namespace cardova
