@@ -24,28 +24,29 @@ inline constexpr platform::Vec2 closeButtonSize{360, 110};
 }  // namespace profile
 
 namespace settings {
-inline constexpr platform::Vec2 panelSize{940, 1400};
-inline constexpr platform::Vec2 title{0, 610};
+inline constexpr platform::Vec2 panelSize{940, 1500};
+inline constexpr platform::Vec2 title{0, 660};
 inline constexpr platform::Vec2 titleSize{700, 100};
 inline constexpr float captionX = -250;
 inline constexpr platform::Vec2 captionSize{360, 80};
 inline constexpr float switchX = 300;
 inline constexpr platform::Vec2 switchSize{220, 96};
-inline constexpr float nameRowY = 440, musicRowY = 290, sfxRowY = 150;
-inline constexpr platform::Vec2 nameValue{20, 440};
+// The rows, 140 apart: a switch is 96 high.
+inline constexpr float nameRowY = 500, musicRowY = 360, sfxRowY = 220, dealSpeedRowY = 80, softTotalsRowY = -60;
+inline constexpr platform::Vec2 nameValue{20, nameRowY};
 inline constexpr platform::Vec2 nameValueSize{380, 80};
 inline constexpr platform::Vec2 linkSize{640, 100};
-inline constexpr float privacyY = -10, termsY = -140;
-inline constexpr platform::Vec2 version{0, -290};
+inline constexpr float privacyY = -200, termsY = -320;
+inline constexpr platform::Vec2 version{0, -450};
 inline constexpr platform::Vec2 versionSize{640, 60};
-inline constexpr platform::Vec2 clockCaption{-100, -350};
+inline constexpr platform::Vec2 clockCaption{-100, -505};
 inline constexpr platform::Vec2 clockCaptionSize{240, 44};
-inline constexpr platform::Vec2 clockValue{160, -350};
+inline constexpr platform::Vec2 clockValue{160, -505};
 inline constexpr platform::Vec2 clockValueSize{240, 44};
-inline constexpr platform::Vec2 closeButton{0, -560};
+inline constexpr platform::Vec2 closeButton{0, -640};
 inline constexpr platform::Vec2 closeButtonSize{360, 110};
 // The name entry, over the rows while it is shown.
-inline constexpr platform::Vec2 entry{0, 300};
+inline constexpr platform::Vec2 entry{0, 360};
 inline constexpr platform::Vec2 entrySize{880, 440};
 inline constexpr platform::Vec2 entryCaption{0, 140};
 inline constexpr platform::Vec2 entryCaptionSize{760, 70};

@@ -82,6 +82,17 @@ SettingsScreenParts addSettingsScreen(MenuParts& menu) {
     platform::Button& sfxButton = ui::button("SfxButton", content, "green", "ON", {L::switchX, L::sfxRowY}, L::switchSize);
     platform::bindClick(sfxButton, parts.settings, &SettingsScript::onSFXClick);
     settings.sfx = sfxButton.gameObject().findChild("Label")->getRef<platform::Text>();
+    // The table's switches; the screen writes their captions from the saved values as it opens.
+    caption("DealSpeedCaption", "Deal speed", L::dealSpeedRowY);
+    platform::Button& speedButton =
+        ui::button("DealSpeedButton", content, "green", "1x", {L::switchX, L::dealSpeedRowY}, L::switchSize);
+    platform::bindClick(speedButton, parts.settings, &SettingsScript::onDealSpeedClick);
+    settings.dealSpeed = speedButton.gameObject().findChild("Label")->getRef<platform::Text>();
+    caption("SoftTotalsCaption", "Soft totals", L::softTotalsRowY);
+    platform::Button& softButton =
+        ui::button("SoftTotalsButton", content, "green", "ON", {L::switchX, L::softTotalsRowY}, L::switchSize);
+    platform::bindClick(softButton, parts.settings, &SettingsScript::onSoftTotalsClick);
+    settings.softTotals = softButton.gameObject().findChild("Label")->getRef<platform::Text>();
 
     platform::Button& privacy =
         ui::button("PrivacyPolicyButton", content, "blue", "PRIVACY POLICY", {0, L::privacyY}, L::linkSize);

@@ -24,9 +24,10 @@ struct SettingsScreenParts {
 };
 
 // Builds the settings popup in the menu's popup layer: the name row with its
-// edit button and entry panel, the music and sound-effect switches, the policy
-// links, the version line and the free-gift clock under it. Links it into the
-// home screen's settings button, the two HUD panels and the sound manager.
+// edit button and entry panel, the music and sound-effect switches, the deal
+// speed and soft-totals switches, the policy links, the version line and the
+// free-gift clock under it. Links it into the home screen's settings button,
+// the two HUD panels and the sound manager.
 SettingsScreenParts addSettingsScreen(MenuParts& menu);
 
 }  // namespace cardova::content

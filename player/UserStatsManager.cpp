@@ -2,6 +2,7 @@
 
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
+#include "platform/Utf8.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
@@ -38,7 +39,8 @@ void UserStatsManager::Start() {
         player_Name = GameGlobal::guestName;
         PP::SetString(GameGlobal::PLAYERNAME, player_Name);
     }
-    if (auto* l = playerName.get()) l->text = player_Name;
+    // Shown with replacement marks for bytes that are not UTF-8; the stored name stays as it is.
+    if (auto* l = playerName.get()) l->text = platform::utf8::valid(player_Name);
 
     // Coins, with the refill of a balance that can no longer cover a bet.
     const bool hadCoins = PP::HasKey(GameGlobal::PLAYERCOIN);

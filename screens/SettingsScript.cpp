@@ -9,6 +9,7 @@
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
 #include "services/SoundManager.h"
+#include "table/TableOptions.h"
 
 namespace cardova {
 
@@ -61,6 +62,11 @@ void SettingsScript::Start() {
 }
 
 void SettingsScript::OnEnable() { OpenScreen(); }
+
+void SettingsScript::showTableOptions() {
+    setText(dealSpeed, TableOptions::dealSpeedText());
+    setText(softTotals, TableOptions::softTotals() ? kOn : kOff);
+}
 
 void SettingsScript::setEffectSources(bool on) {
     platform::GameObject* sounds = soundManagerGameobject.get();
@@ -137,6 +143,18 @@ void SettingsScript::onSFXClick() {
     }
 }
 
+void SettingsScript::onDealSpeedClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    TableOptions::nextDealSpeed();
+    showTableOptions();
+}
+
+void SettingsScript::onSoftTotalsClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    TableOptions::setSoftTotals(!TableOptions::softTotals());
+    showTableOptions();
+}
+
 void SettingsScript::onPrivacyPolicyClick() {
     SoundManager::PlayNamed("ButtonSound");
     platform::Application::OpenURL(platform::Engine::get().settings().privacyPolicyUrl);
@@ -147,7 +165,10 @@ void SettingsScript::onTermsAndCondiotionClick() {
     platform::Application::OpenURL(platform::Engine::get().settings().termsUrl);
 }
 
-void SettingsScript::OpenScreen() { panel.open(*this, tweenParent.get()); }
+void SettingsScript::OpenScreen() {
+    showTableOptions();  // the captions show what is saved, whatever changed it
+    panel.open(*this, tweenParent.get());
+}
 
 void SettingsScript::closeScreen() {
     CloseSteps steps;

@@ -13,8 +13,10 @@ namespace cardova {
 class UserStatsManager;
 
 // The settings screen: the player's name, the music and button-click
-// switches, the version line and the policy pages. The switches read their
-// state from their labels ("ON"/"OFF") and save 1 or 0 under "MUSIC" and "SFX".
+// switches, the table's deal speed and soft totals, the version line and the
+// policy pages. The music and click switches read their state from their
+// labels ("ON"/"OFF") and save 1 or 0 under "MUSIC" and "SFX"; the table's two
+// switches save through TableOptions and show what it holds.
 class SettingsScript : public platform::Component {
 public:
     static constexpr std::size_t kNameLimit = 20;  // characters, not bytes
@@ -29,6 +31,8 @@ public:
     platform::Ref<platform::Text> version;
     platform::Ref<platform::Text> music;
     platform::Ref<platform::Text> sfx;
+    platform::Ref<platform::Text> dealSpeed;   // "1x", "2x" or "4x"
+    platform::Ref<platform::Text> softTotals;  // "ON"/"OFF"
     platform::Ref<platform::Text> nameText;  // the name as the screen's own row shows it
 
     void Start() override;
@@ -38,6 +42,8 @@ public:
     void onSaveButtonClick();
     void onMusicClick();
     void onSFXClick();
+    void onDealSpeedClick();
+    void onSoftTotalsClick();
     void onPrivacyPolicyClick();
     void onTermsAndCondiotionClick();
     void OpenScreen();
@@ -48,6 +54,7 @@ public:
 
 private:
     void setEffectSources(bool on);
+    void showTableOptions();
     void showName(const std::string& stored);
     PopupPanel panel{popups::settings};
 };

@@ -74,10 +74,21 @@ TEST(HudPanelStart, DamagedLevelIsRepairedAndLogged) {
     EXPECT_NEAR(scene.homeHud().playerXPProgress->fillAmount(), 0.2f, 1e-6);
 }
 
-TEST(HudPanelStart, StoredNameIsKept) {
-    MoneyScene scene(SavedData{{}, {{"PLAYERNAME", "Ana"}}});
-    EXPECT_EQ(scene.homeHud().playerName->text, "Ana");
-    EXPECT_EQ(scene.storedString("PLAYERNAME"), "Ana");
+TEST(HudPanelStart, StoredNameIsShownWithMarksForInvalidBytesAndKeptAsStored) {
+    struct Case {
+        std::string stored, shown;
+    };
+    const Case cases[] = {
+        {"Ana", "Ana"},
+        {"Ann\xFF\xFELee\xC3", "Ann\xEF\xBF\xBD\xEF\xBF\xBDLee\xEF\xBF\xBD"},  // each invalid byte: U+FFFD
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        MoneyScene scene(SavedData{{}, {{"PLAYERNAME", c.stored}}});
+        EXPECT_EQ(scene.homeHud().playerName->text, c.shown);
+        EXPECT_EQ(scene.tableHud().playerName->text, c.shown);
+        EXPECT_EQ(scene.storedString("PLAYERNAME"), c.stored);
+    }
 }
 
 }  // namespace

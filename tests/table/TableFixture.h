@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/GameGlobal.h"
@@ -48,7 +50,12 @@ protected:
 
     void open(int startCoins = 0) {
         GameGlobal::resetStatics();
-        auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
+        std::unique_ptr<platform::PreferenceStore> prefs;
+        if (storeFile.empty()) {
+            prefs = std::make_unique<platform::MemoryPreferenceStore>();
+        } else {
+            prefs = platform::SqlitePreferenceStore::open(storeFile);
+        }
         if (startCoins > 0) prefs->setInt(GameGlobal::PLAYERCOIN, startCoins);
         platform::Services services;
         services.prefs = std::move(prefs);
@@ -153,6 +160,7 @@ protected:
     }
 
     std::uint64_t seed = 7;
+    std::filesystem::path storeFile;  // a saved game that outlives a run; empty: kept in memory
     std::unique_ptr<platform::Engine> engine;
     GamePlayHUD* table = nullptr;
     GamePlayScreen* betting = nullptr;
