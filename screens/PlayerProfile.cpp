@@ -1,5 +1,6 @@
 #include "screens/PlayerProfile.h"
 
+#include "platform/Utf8.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
@@ -24,7 +25,7 @@ void PlayerProfile::Start() { startUp(); }
 
 void PlayerProfile::showNameCoinsLevel() {
     if (PP::HasKey(GameGlobal::PLAYERNAME)) {
-        if (auto* l = playerName.get()) l->text = PP::GetString(GameGlobal::PLAYERNAME);
+        if (auto* l = playerName.get()) l->text = platform::utf8::valid(PP::GetString(GameGlobal::PLAYERNAME));
     }
     if (PP::HasKey(GameGlobal::PLAYERCOIN)) show(playerCoins, PP::GetInt(GameGlobal::PLAYERCOIN));
     if (PP::HasKey(GameGlobal::PLAYERLEVEL)) show(playerLevel, PP::GetInt(GameGlobal::PLAYERLEVEL));

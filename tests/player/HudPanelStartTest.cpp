@@ -5,6 +5,7 @@
 #include "player/LevelUpScript.h"
 #include "player/MoneyScene.h"
 #include "player/UserStatsManager.h"
+#include "screens/PlayerProfile.h"
 
 namespace cardova {
 namespace {
@@ -74,7 +75,7 @@ TEST(HudPanelStart, DamagedLevelIsRepairedAndLogged) {
     EXPECT_NEAR(scene.homeHud().playerXPProgress->fillAmount(), 0.2f, 1e-6);
 }
 
-TEST(HudPanelStart, StoredNameIsShownWithMarksForInvalidBytesAndKeptAsStored) {
+TEST(HudPanelStart, StoredNameIsShownWithMarksForInvalidBytesOnPanelsAndProfileAndKeptAsStored) {
     struct Case {
         std::string stored, shown;
     };
@@ -87,6 +88,8 @@ TEST(HudPanelStart, StoredNameIsShownWithMarksForInvalidBytesAndKeptAsStored) {
         MoneyScene scene(SavedData{{}, {{"PLAYERNAME", c.stored}}});
         EXPECT_EQ(scene.homeHud().playerName->text, c.shown);
         EXPECT_EQ(scene.tableHud().playerName->text, c.shown);
+        scene.profile().showNameCoinsLevel();
+        EXPECT_EQ(scene.profile().playerName->text, c.shown);
         EXPECT_EQ(scene.storedString("PLAYERNAME"), c.stored);
     }
 }
