@@ -88,7 +88,7 @@ TEST(HudPanelStart, StoredNameIsShownWithMarksForInvalidBytesOnPanelsAndProfileA
         MoneyScene scene(SavedData{{}, {{"PLAYERNAME", c.stored}}});
         EXPECT_EQ(scene.homeHud().playerName->text, c.shown);
         EXPECT_EQ(scene.tableHud().playerName->text, c.shown);
-        scene.profile().showNameCoinsLevel();
+        scene.profile().populateProfileScreen();
         EXPECT_EQ(scene.profile().playerName->text, c.shown);
         EXPECT_EQ(scene.storedString("PLAYERNAME"), c.stored);
     }
