@@ -1,4 +1,5 @@
 #include "content/DailyOfferContent.h"
+#include "content/HintPanelContent.h"
 #include "content/HomeScreenContent.h"
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
@@ -18,6 +19,7 @@ void buildMenuScene(platform::Scene&) {
     menu.services = buildServiceObjects();
     menu.home = buildHomeScreen();
     TableScreenParts table = buildTableScreen();
+    addHintPanel(table);
     menu.tableRoot = table.root;
     menu.tableHud = table.hud.stats;
     menu.betting = table.betting;

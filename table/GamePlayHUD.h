@@ -9,6 +9,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
+#include "table/Advisor.h"
 #include "table/Card.h"
 #include "table/HandReports.h"
 #include "table/Outcomes.h"
@@ -59,6 +60,8 @@ public:
     CardEvent dealerTurnEvent;
     CardEvent playPlayerTurnEvent;
     CardEvent playDealerTurnEvent;
+    // Each move the player makes, raised before it changes the table.
+    platform::Event<Move> moveTaken;
 
     int initialCardCount = 0;
     int playerScore_ = 0;
@@ -112,6 +115,9 @@ public:
     // turn, no card on its way and the hit and stand buttons at rest.
     bool canTakePlayerAction() const;
     TablePhase phase() const { return phase_; }
+    // The cards on view and the moves open now (none unless a move may start).
+    TableView tableView() const;
+    MoveSet movesOpenNow() const;
 
     // Event handlers.
     void deployPlayerCard(platform::Component& source, Card& card);

@@ -114,9 +114,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (!pending_.empty() && persistent() && db_) {
+    // The game is gone by now: nothing new is asked of it, what waits is saved.
+    if ((!pending_.empty() || recordsWaiting()) && persistent() && db_) {
         sqlite3_busy_timeout(db_.get(), kCloseWaitMs);
-        commit();
+        save();
         if (!pending_.empty())
             Log::error("preference store ", file_.string(), ": ", pending_.size(),
                        " changes of this run could not be saved");
@@ -126,6 +127,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 void SqlitePreferenceStore::closeDb(bool keepFileAsIs) {
     upsert_.reset();
+    closeRecordStatements();
     if (db_ && keepFileAsIs) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db_.reset();
 }
@@ -333,6 +335,12 @@ bool SqlitePreferenceStore::writePending(std::string& error) {
             return false;
         }
     }
+    for (auto& [name, slot] : slots_)
+        if (!writeRecords(*slot, error)) {
+            std::string ignored;
+            exec("ROLLBACK", ignored);
+            return false;
+        }
     if (exec("COMMIT", error)) return true;
     std::string ignored;
     exec("ROLLBACK", ignored);
@@ -340,10 +348,25 @@ bool SqlitePreferenceStore::writePending(std::string& error) {
 }
 
 void SqlitePreferenceStore::commit() {
-    if (pending_.empty() || !persistent() || !db_) return;
+    runBeforeCommit();
+    if (!persistent() || !db_) {
+        // This run is kept in memory: the records stay readable, nothing more is to be done.
+        for (auto& [name, table] : tables_) table->markSaved();
+        return;
+    }
+    save();
+}
+
+void SqlitePreferenceStore::save() {
+    if ((pending_.empty() && !recordsWaiting()) || !persistent() || !db_) return;
     std::string error;
     bool saved = false;
-    if (upsert_ || prepareWrites(error) == Write::Ok) saved = writePending(error);
+    if (upsert_ || prepareWrites(error) == Write::Ok) {
+        saved = writePending(error);
+        // A record table that fails is moved aside and then, if need be, left
+        // in memory: the keys are saved either way.
+        for (int again = 0; !saved && again < 2 && recordTableFailed(); ++again) saved = writePending(error);
+    }
     if (!saved) {
         if (!waitingSaid_)
             Log::error("preference store ", file_.string(), " cannot be saved to just now (", error,
@@ -353,6 +376,7 @@ void SqlitePreferenceStore::commit() {
         return;
     }
     pending_.clear();
+    for (auto& [name, table] : tables_) table->markSaved();
     if (state_ == State::Waiting) Log::info("preference store ", file_.string(), " is saved to again");
     state_ = State::Saving;
     waitingSaid_ = false;
