@@ -1,5 +1,6 @@
 #include "content/DailyOfferContent.h"
 #include "content/HintPanelContent.h"
+#include "content/HistoryScreenContent.h"
 #include "content/HomeScreenContent.h"
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
@@ -26,7 +27,8 @@ void buildMenuScene(platform::Scene&) {
     menu.popups = buildPopupLayer();
     linkHomeAndTable(menu);
 
-    addProfileScreen(menu);
+    ProfileScreenParts profile = addProfileScreen(menu);
+    addHistoryScreen(menu, table, profile);
     addLevelUpScreen(menu);
     addMissionsScreen(menu);
     addDailyOffer(menu);
