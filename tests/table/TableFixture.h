@@ -46,9 +46,11 @@ class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
-    void open(int startCoins = 0) {
+    // A store of the test's own (a file, say) instead of one in memory.
+    void open(int startCoins = 0, std::unique_ptr<platform::PreferenceStore> store = nullptr) {
         GameGlobal::resetStatics();
-        auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
+        std::unique_ptr<platform::PreferenceStore> prefs =
+            store ? std::move(store) : std::make_unique<platform::MemoryPreferenceStore>();
         if (startCoins > 0) prefs->setInt(GameGlobal::PLAYERCOIN, startCoins);
         platform::Services services;
         services.prefs = std::move(prefs);
