@@ -79,7 +79,7 @@ inline constexpr int xpTokens = 5;
 // The hint: its button mirrors the back button; its panel sits over the felt
 // between the table panel and the dealer's total.
 namespace hint {
-inline constexpr platform::Vec2 button{440, 690};
+inline constexpr platform::Vec2 button{425, 690};
 inline constexpr platform::Vec2 buttonSize{200, 110};
 inline constexpr platform::Vec2 panel{0, 472};
 inline constexpr platform::Vec2 panelSize{720, 310};

@@ -36,7 +36,7 @@ inline constexpr float rangeLabelX = -430;  // left edge of the range labels
 inline constexpr platform::Vec2 caption{0, 590};  // under the title: what the chart shows
 inline constexpr platform::Vec2 captionSize{760, 50};
 inline constexpr float firstRowY = 0, rowStep = 86;
-inline constexpr float leftCaptionX = -260, leftValueX = -120, rightCaptionX = 190, rightValueX = 390;
+inline constexpr float leftCaptionX = -260, leftValueX = -120, rightCaptionX = 190, rightValueX = 370;
 inline constexpr platform::Vec2 cellCaptionSize{340, 64}, cellValueSize{160, 64};
 inline constexpr platform::Vec2 closeButton{0, -640};
 inline constexpr platform::Vec2 closeButtonSize{360, 110};

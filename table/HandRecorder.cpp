@@ -82,11 +82,13 @@ void HandRecorder::Start() {
     t->moveTaken.add(ref<HandRecorder>(), "history", [](HandRecorder& self, Move m) { self.onMove(m); });
     t->reports.sending.add(ref<HandRecorder>(), "history",
                            [](HandRecorder& self, const HandStep& s) { self.onStep(s); });
-    connectHistory();
+    connectHistory(true);  // a recorder of an earlier scene may have held it
 }
 
-void HandRecorder::connectHistory() {
-    handHistory::table().beforeCommit = [self = ref<HandRecorder>()] {
+void HandRecorder::connectHistory(bool evenIfTaken) {
+    platform::RecordTable& history = handHistory::table();
+    if (history.beforeCommit && !evenIfTaken) return;
+    history.beforeCommit = [self = ref<HandRecorder>()] {
         if (HandRecorder* r = self.get()) r->beforeCommit();
     };
 }
@@ -127,11 +129,17 @@ void HandRecorder::onMove(Move move) {
 void HandRecorder::onStep(const HandStep& step) {
     const GamePlayHUD* t = table.get();
     switch (step.kind) {
-        case StepKind::MatchPlayed: settled_ = true; break;
+        case StepKind::MatchPlayed:
+            settled_ = true;
+            connectHistory();  // the store may have been replaced since the start
+            break;
         case StepKind::ProfileBlackjack: natural_ = true; break;
         case StepKind::Payout:
             // A surrender pays without a MATCHPLAYED; a hand called off for want of cards is no hand.
-            if (!settled_ && t && t->phase() == TablePhase::Surrendering) settled_ = surrendered_ = true;
+            if (!settled_ && t && t->phase() == TablePhase::Surrendering) {
+                settled_ = surrendered_ = true;
+                connectHistory();
+            }
             multiplier_ = step.multiplier;
             break;
         default: break;

@@ -51,7 +51,8 @@ private:
     void verdict(std::uint64_t serial, std::size_t index, std::optional<Advice> advice);
     // The record of a hand whose verdicts are all in gets them.
     void completeIfRated(std::uint64_t serial);
-    void connectHistory();
+    // Makes this recorder the one that adds the history's records at each commit.
+    void connectHistory(bool evenIfTaken = false);
 
     std::unique_ptr<AdvisorWorker> worker_;
     std::map<std::uint64_t, Hand> hands_;  // the hand in play and those waiting for verdicts

@@ -42,7 +42,8 @@ void HintPanel::Start() {
 void HintPanel::Update() {
     const GamePlayHUD* t = table.get();
     const bool turn = t && t->phase() == TablePhase::PlayerTurn;
-    if (hintButton) setActive(hintButton->gameObject().ref(), turn);
+    if (platform::Button* b = hintButton.get(); b && b->gameObject().activeSelf() != turn)
+        b->gameObject().SetActive(turn);
     if (!turn && (asked_ || advice_)) drop();
 }
 
