@@ -95,6 +95,15 @@ void SqlitePreferenceStore::attachRecords(RecordTable& table) {
 void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
     const RecordTableSpec& spec = slot.table->spec();
     auto damaged = [&](const std::string& why) {
+        const int code = sqlite3_errcode(db_.get()) & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            // Not damage: another program holds the file. Its records stay as they are,
+            // and this run's are not mixed in with ids that may already be taken.
+            slot.memoryOnly = true;
+            Log::error("record table ", spec.name, " in ", file_.string(), " cannot be read just now (", why,
+                       "); this run keeps its records in memory only");
+            return;
+        }
         slot.moveAside = true;
         Log::error("record table ", spec.name, " in ", file_.string(), " is damaged (", why,
                    "); it is moved aside with the next save and a new one is started; the saved keys are untouched");
