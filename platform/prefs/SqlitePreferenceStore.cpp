@@ -94,7 +94,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     std::string error;
     switch (store->openAndRead(error)) {
         case Read::Ok: store->settleWriting(); break;
-        case Read::Damaged: store->startAfresh(error); break;
+        case Read::Damaged: {
+            // Damage outside the key table (a page of a record table) costs no saved value.
+            std::optional<MemoryPreferenceStore> keys = store->rescueKeys();
+            store->startAfresh(error);
+            if (keys) store->carryOver(*keys);
+            break;
+        }
         case Read::Busy:
             store->keepInMemory();
             Log::error("preference store ", file.string(), " is in use by another program (", error,
@@ -287,6 +293,31 @@ void SqlitePreferenceStore::settleWriting() {
             break;
     }
     if (db_) sqlite3_busy_timeout(db_.get(), 0);
+}
+
+std::optional<MemoryPreferenceStore> SqlitePreferenceStore::rescueKeys() {
+    if (!db_) return std::nullopt;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check(prefs)", -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+    std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW || columnText(raw, 0) != "ok") return std::nullopt;
+    st.reset();
+    cache_ = MemoryPreferenceStore();
+    std::string error;
+    if (load(error) != Read::Ok) return std::nullopt;
+    return std::move(cache_);
+}
+
+void SqlitePreferenceStore::carryOver(const MemoryPreferenceStore& keys) {
+    for (const auto& [key, value] : keys.values()) {
+        if (const int* number = std::get_if<int>(&value))
+            setInt(key, *number);
+        else
+            setString(key, std::get<std::string>(value));
+    }
+    save();
+    Log::error("preference store ", file_.string(), ": the damage lay outside the saved keys; all ",
+               keys.values().size(), " of them were carried into the new store");
 }
 
 void SqlitePreferenceStore::startAfresh(const std::string& why) {

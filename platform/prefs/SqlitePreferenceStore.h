@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -18,7 +19,9 @@ namespace platform {
 //
 // Faults, each said once on the log:
 // - a file that fails its integrity check is damaged: it is moved aside under
-//   a new name, never overwritten, and a new store starts in its place;
+//   a new name, never overwritten, and a new store starts in its place; when
+//   the key table itself is sound (the damage lies in a record table) its
+//   keys are carried into the new store;
 // - a file that can be read but not written is used read-only: this run's
 //   progress is kept in memory;
 // - a file another program has locked never stalls a frame: its values are
@@ -75,6 +78,10 @@ private:
     bool exec(const char* sql, std::string& error);
     void keepInMemory();
     void startAfresh(const std::string& why);
+    // The keys of a damaged file, when its key table itself is sound.
+    std::optional<MemoryPreferenceStore> rescueKeys();
+    // Puts rescued keys into the new store and saves them at once.
+    void carryOver(const MemoryPreferenceStore& keys);
     // Settles how this run saves: at once, once a lock is gone, or not at all.
     void settleWriting();
     // keepFileAsIs: close without folding the journal into the file.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,50 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
         EXPECT_EQ(store->records(handHistory::spec()).records().size(), 1u);
         EXPECT_FALSE(again.hasError("hand_history"));
     }
+}
+
+// Broken pages inside the history fail the whole file's check: the file is
+// moved aside as any damaged store is, but its sound key table comes along.
+TEST(HandHistoryStore, BrokenPagesOfTheHistoryCostNoSavedValue) {
+    storetest::ScratchFolder folder;
+    const auto file = folder / "cardova.db";
+    {
+        auto store = platform::SqlitePreferenceStore::open(file);
+        auto& t = store->records(handHistory::spec());
+        for (int i = 0; i < 2000; ++i) handHistory::add(t, hand(i));
+        store->setInt("PLAYERCOIN", 4321);
+        store->setString("PLAYERNAME", "Ana");
+        store->commit();
+    }
+    // The history was made after the key table, so the file's last pages are its own.
+    const int pages = std::stoi(column(file, "PRAGMA page_count").at(0));
+    const int pageSize = std::stoi(column(file, "PRAGMA page_size").at(0));
+    ASSERT_GT(pages, 10);
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(pages - 2) * pageSize);
+        const std::string junk(200, '\xff');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    ASSERT_NE(column(file, "PRAGMA quick_check").at(0), "ok");
+
+    enginetest::LogCapture log;
+    {
+        auto store = platform::SqlitePreferenceStore::open(file);
+        EXPECT_FALSE(store->movedAside().empty());
+        EXPECT_EQ(store->getInt("PLAYERCOIN"), 4321);
+        EXPECT_EQ(store->getString("PLAYERNAME"), "Ana");
+        EXPECT_TRUE(store->records(handHistory::spec()).records().empty()) << "a new history starts";
+        handHistory::add(store->records(handHistory::spec()), hand(4351));
+        store->setInt("PLAYERCOIN", 4351);
+        store->commit();
+        EXPECT_TRUE(fs::exists(store->movedAside())) << "the damaged file is kept";
+    }
+    EXPECT_TRUE(log.hasError("carried into the new store"));
+    const auto keys = storetest::readRawStore(file);
+    EXPECT_EQ(keys.at("PLAYERCOIN"), "4351");
+    EXPECT_EQ(keys.at("PLAYERNAME"), "Ana");
+    EXPECT_EQ(column(file, "SELECT balance_after FROM hand_history"), std::vector<std::string>{"4351"});
 }
 
 }  // namespace
