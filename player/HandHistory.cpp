@@ -33,8 +33,8 @@ int clampInt(std::int64_t v) {
 
 }  // namespace
 
-const platform::RecordTableSpec& spec() {
-    static const platform::RecordTableSpec s{"hand_history",
+const platform::RecordTableLayout& layout() {
+    static const platform::RecordTableLayout s{"hand_history",
                                              {{"time", Type::Text},
                                               {"stake", Type::Integer},
                                               {"player_cards", Type::Text},
@@ -49,10 +49,10 @@ const platform::RecordTableSpec& spec() {
     return s;
 }
 
-platform::RecordTable& table() { return platform::PlayerPrefs::Records(spec()); }
+platform::RecordTable& table() { return platform::PlayerPrefs::Records(layout()); }
 
 std::int64_t add(platform::RecordTable& t, const HandRecord& h) {
-    std::vector<RecordValue> cells(spec().columns.size());
+    std::vector<RecordValue> cells(layout().columns.size());
     cells[Time] = h.time;
     cells[Stake] = std::int64_t{h.stake};
     cells[PlayerCards] = h.playerCards;
@@ -78,7 +78,7 @@ bool setMatched(platform::RecordTable& t, std::int64_t id, int movesMatched) {
 }
 
 std::optional<HandRecord> read(const platform::Record& r) {
-    if (r.cells.size() != spec().columns.size()) return std::nullopt;
+    if (r.cells.size() != layout().columns.size()) return std::nullopt;
     bool ok = true;
     HandRecord h;
     h.time = words(r.cells[Time]);

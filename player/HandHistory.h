@@ -26,7 +26,7 @@ struct HandRecord {
 namespace handHistory {
 
 inline constexpr std::size_t kCap = 10000;
-const platform::RecordTableSpec& spec();
+const platform::RecordTableLayout& layout();
 
 // The history of the running game's store.
 platform::RecordTable& table();

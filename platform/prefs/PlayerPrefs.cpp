@@ -13,13 +13,13 @@ std::string GetString(const std::string& key, const std::string& d) { return Eng
 void SetInt(const std::string& key, int v) { Engine::get().prefs().setInt(key, v); }
 void SetString(const std::string& key, const std::string& v) { Engine::get().prefs().setString(key, v); }
 bool HasKey(const std::string& key) { return Engine::get().prefs().hasKey(key); }
-RecordTable& Records(const RecordTableSpec& spec) { return Engine::get().prefs().records(spec); }
+RecordTable& Records(const RecordTableLayout& layout) { return Engine::get().prefs().records(layout); }
 }  // namespace PlayerPrefs
 
-RecordTable& PreferenceStore::records(const RecordTableSpec& spec) {
-    if (auto it = tables_.find(spec.name); it != tables_.end()) return *it->second;
-    auto& table = tables_[spec.name];
-    table = std::make_unique<RecordTable>(spec);
+RecordTable& PreferenceStore::records(const RecordTableLayout& layout) {
+    if (auto it = tables_.find(layout.name); it != tables_.end()) return *it->second;
+    auto& table = tables_[layout.name];
+    table = std::make_unique<RecordTable>(layout);
     attachRecords(*table);
     return *table;
 }

@@ -36,7 +36,7 @@ public:
 
     // A table of records kept beside the keys and saved in the same commit,
     // made (and read from the file) on first ask; later asks give the same one.
-    RecordTable& records(const RecordTableSpec& spec);
+    RecordTable& records(const RecordTableLayout& layout);
 
 protected:
     // A file store reads the table's records and makes it ready for writing.
@@ -53,7 +53,7 @@ std::string GetString(const std::string& key, const std::string& defaultValue = 
 void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
-RecordTable& Records(const RecordTableSpec& spec);
+RecordTable& Records(const RecordTableLayout& layout);
 }  // namespace PlayerPrefs
 
 }  // namespace platform

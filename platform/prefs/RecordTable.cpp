@@ -4,10 +4,10 @@
 
 namespace platform {
 
-RecordTable::RecordTable(RecordTableSpec spec) : spec_(std::move(spec)) {}
+RecordTable::RecordTable(RecordTableLayout layout) : layout_(std::move(layout)) {}
 
 std::int64_t RecordTable::append(std::vector<RecordValue> cells) {
-    cells.resize(spec_.columns.size());
+    cells.resize(layout_.columns.size());
     const std::int64_t id = nextId_++;
     records_.push_back(Record{id, std::move(cells)});
     unsaved_.insert(id);
@@ -16,7 +16,7 @@ std::int64_t RecordTable::append(std::vector<RecordValue> cells) {
 }
 
 bool RecordTable::update(std::int64_t id, std::size_t column, RecordValue value) {
-    if (column >= spec_.columns.size()) return false;
+    if (column >= layout_.columns.size()) return false;
     auto it = std::lower_bound(records_.begin(), records_.end(), id,
                                [](const Record& r, std::int64_t want) { return r.id < want; });
     if (it == records_.end() || it->id != id) return false;
@@ -32,21 +32,21 @@ const Record* RecordTable::find(std::int64_t id) const {
 }
 
 std::size_t RecordTable::columnOf(const std::string& name) const {
-    for (std::size_t i = 0; i < spec_.columns.size(); ++i)
-        if (spec_.columns[i].name == name) return i;
-    return spec_.columns.size();
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i)
+        if (layout_.columns[i].name == name) return i;
+    return layout_.columns.size();
 }
 
 void RecordTable::load(std::vector<Record> found) {
     records_.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
-    for (Record& r : records_) r.cells.resize(spec_.columns.size());
+    for (Record& r : records_) r.cells.resize(layout_.columns.size());
     unsaved_.clear();
     nextId_ = records_.empty() ? 1 : records_.back().id + 1;
     trim();
 }
 
 void RecordTable::trim() {
-    while (spec_.cap > 0 && records_.size() > spec_.cap) {
+    while (layout_.cap > 0 && records_.size() > layout_.cap) {
         unsaved_.erase(records_.front().id);
         records_.pop_front();
     }

@@ -18,7 +18,7 @@ struct RecordColumn {
     Type type;
 };
 
-struct RecordTableSpec {
+struct RecordTableLayout {
     std::string name;  // letters, digits and _ only
     std::vector<RecordColumn> columns;
     std::size_t cap = 0;  // only the newest this many records are kept
@@ -35,9 +35,9 @@ struct Record {
 // the keys, so the two always agree.
 class RecordTable {
 public:
-    explicit RecordTable(RecordTableSpec spec);
+    explicit RecordTable(RecordTableLayout layout);
 
-    const RecordTableSpec& spec() const { return spec_; }
+    const RecordTableLayout& layout() const { return layout_; }
     // Adds a record (missing cells are NULL, extra ones dropped) and returns its id.
     std::int64_t append(std::vector<RecordValue> cells);
     // Sets one cell of a kept record; false when the record is no longer kept.
@@ -60,7 +60,7 @@ public:
 private:
     void trim();
 
-    RecordTableSpec spec_;
+    RecordTableLayout layout_;
     std::deque<Record> records_;
     std::set<std::int64_t> unsaved_;
     std::int64_t nextId_ = 1;

@@ -79,38 +79,38 @@ void SqlitePreferenceStore::closeRecordStatements() {
 }
 
 void SqlitePreferenceStore::attachRecords(RecordTable& table) {
-    auto& slot = slots_[table.spec().name];
+    auto& slot = slots_[table.layout().name];
     slot = std::make_unique<RecordSlot>();
     slot->table = &table;
-    bool plain = plainName(table.spec().name);
-    for (const RecordColumn& c : table.spec().columns) plain = plain && plainName(c.name) && c.name != "id";
+    bool plain = plainName(table.layout().name);
+    for (const RecordColumn& c : table.layout().columns) plain = plain && plainName(c.name) && c.name != "id";
     if (!plain) {
         slot->usable = false;
-        Log::error("record table ", table.spec().name, " has a name SQL cannot take; its records stay in memory");
+        Log::error("record table ", table.layout().name, " has a name SQL cannot take; its records stay in memory");
         return;
     }
     if (db_) readRecords(*slot);
 }
 
 void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
-    const RecordTableSpec& spec = slot.table->spec();
+    const RecordTableLayout& layout = slot.table->layout();
     auto damaged = [&](const std::string& why) {
         const int code = sqlite3_errcode(db_.get()) & 0xff;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
             // Not damage: another program holds the file. Its records stay as they are,
             // and this run's are not mixed in with ids that may already be taken.
             slot.memoryOnly = true;
-            Log::error("record table ", spec.name, " in ", file_.string(), " cannot be read just now (", why,
+            Log::error("record table ", layout.name, " in ", file_.string(), " cannot be read just now (", why,
                        "); this run keeps its records in memory only");
             return;
         }
         slot.moveAside = true;
-        Log::error("record table ", spec.name, " in ", file_.string(), " is damaged (", why,
+        Log::error("record table ", layout.name, " in ", file_.string(), " is damaged (", why,
                    "); it is moved aside with the next save and a new one is started; the saved keys are untouched");
     };
     // The shape first: the columns in order, each of its kind.
     sqlite3_stmt* raw = nullptr;
-    const std::string info = "PRAGMA table_info(" + spec.name + ")";
+    const std::string info = "PRAGMA table_info(" + layout.name + ")";
     if (sqlite3_prepare_v2(db_.get(), info.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
@@ -124,17 +124,17 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
         return;
     }
     if (found.empty()) return;  // not made yet
-    bool same = found.size() == spec.columns.size() + 1 && found[0] == std::make_pair(std::string("id"), std::string("INTEGER"));
-    for (std::size_t i = 0; same && i < spec.columns.size(); ++i)
-        same = found[i + 1].first == spec.columns[i].name && found[i + 1].second == sqlType(spec.columns[i].type);
+    bool same = found.size() == layout.columns.size() + 1 && found[0] == std::make_pair(std::string("id"), std::string("INTEGER"));
+    for (std::size_t i = 0; same && i < layout.columns.size(); ++i)
+        same = found[i + 1].first == layout.columns[i].name && found[i + 1].second == sqlType(layout.columns[i].type);
     if (!same) {
         damaged("its columns are not the ones this game keeps");
         return;
     }
     std::string sql = "SELECT id";
-    for (const RecordColumn& c : spec.columns) sql += ", " + c.name;
-    sql += " FROM " + spec.name + " ORDER BY id DESC";
-    if (spec.cap > 0) sql += " LIMIT " + std::to_string(spec.cap);
+    for (const RecordColumn& c : layout.columns) sql += ", " + c.name;
+    sql += " FROM " + layout.name + " ORDER BY id DESC";
+    if (layout.cap > 0) sql += " LIMIT " + std::to_string(layout.cap);
     raw = nullptr;
     if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
         damaged(sqlite3_errmsg(db_.get()));
@@ -149,10 +149,10 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
             return;
         }
         r.id = sqlite3_column_int64(raw, 0);
-        r.cells.resize(spec.columns.size());
-        for (std::size_t i = 0; i < spec.columns.size(); ++i)
-            if (!cellOf(raw, static_cast<int>(i + 1), spec.columns[i].type, r.cells[i])) {
-                damaged("record " + std::to_string(r.id) + " holds a " + spec.columns[i].name + " of the wrong kind");
+        r.cells.resize(layout.columns.size());
+        for (std::size_t i = 0; i < layout.columns.size(); ++i)
+            if (!cellOf(raw, static_cast<int>(i + 1), layout.columns[i].type, r.cells[i])) {
+                damaged("record " + std::to_string(r.id) + " holds a " + layout.columns[i].name + " of the wrong kind");
                 return;
             }
         records.push_back(std::move(r));
@@ -194,11 +194,11 @@ bool SqlitePreferenceStore::recordTableFailed() {
 }
 
 bool SqlitePreferenceStore::prepareRecordTable(RecordSlot& slot, std::string& error) {
-    const RecordTableSpec& spec = slot.table->spec();
+    const RecordTableLayout& layout = slot.table->layout();
     if (slot.moveAside) {
         // The first free name of the form NAME_damaged_N.
         for (int n = 1;; ++n) {
-            const std::string aside = spec.name + "_damaged_" + std::to_string(n);
+            const std::string aside = layout.name + "_damaged_" + std::to_string(n);
             sqlite3_stmt* raw = nullptr;
             if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE name = ?1", -1, &raw,
                                    nullptr) != SQLITE_OK)
@@ -208,28 +208,28 @@ bool SqlitePreferenceStore::prepareRecordTable(RecordSlot& slot, std::string& er
             if (sqlite3_step(raw) != SQLITE_ROW) return error = sqlite3_errmsg(db_.get()), false;
             if (sqlite3_column_int(raw, 0) != 0) continue;
             st.reset();
-            const std::string rename = "ALTER TABLE " + spec.name + " RENAME TO " + aside;
+            const std::string rename = "ALTER TABLE " + layout.name + " RENAME TO " + aside;
             // A table too broken to rename is dropped instead, so the new one can start.
             if (!exec(rename.c_str(), error)) {
-                const std::string drop = "DROP TABLE IF EXISTS " + spec.name;
+                const std::string drop = "DROP TABLE IF EXISTS " + layout.name;
                 if (!exec(drop.c_str(), error)) return false;
-                Log::error("record table ", spec.name, " could not be renamed and was dropped");
+                Log::error("record table ", layout.name, " could not be renamed and was dropped");
             } else {
-                Log::info("record table ", spec.name, " was moved aside to ", aside);
+                Log::info("record table ", layout.name, " was moved aside to ", aside);
             }
             break;
         }
     }
-    std::string create = "CREATE TABLE IF NOT EXISTS " + spec.name + " (id INTEGER PRIMARY KEY";
-    for (const RecordColumn& c : spec.columns) create += std::string(", ") + c.name + " " + sqlType(c.type);
+    std::string create = "CREATE TABLE IF NOT EXISTS " + layout.name + " (id INTEGER PRIMARY KEY";
+    for (const RecordColumn& c : layout.columns) create += std::string(", ") + c.name + " " + sqlType(c.type);
     create += ")";
     if (!exec(create.c_str(), error)) return false;
-    std::string put = "INSERT OR REPLACE INTO " + spec.name + " (id";
-    for (const RecordColumn& c : spec.columns) put += ", " + c.name;
+    std::string put = "INSERT OR REPLACE INTO " + layout.name + " (id";
+    for (const RecordColumn& c : layout.columns) put += ", " + c.name;
     put += ") VALUES (?1";
-    for (std::size_t i = 0; i < spec.columns.size(); ++i) put += ", ?" + std::to_string(i + 2);
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) put += ", ?" + std::to_string(i + 2);
     put += ")";
-    const std::string trim = "DELETE FROM " + spec.name + " WHERE id < ?1";
+    const std::string trim = "DELETE FROM " + layout.name + " WHERE id < ?1";
     sqlite3_stmt* a = nullptr;
     sqlite3_stmt* b = nullptr;
     if (sqlite3_prepare_v2(db_.get(), put.c_str(), -1, &a, nullptr) != SQLITE_OK ||

@@ -65,7 +65,7 @@ TEST(HandHistoryStore, KeepsTheNewestTenThousandHands) {
     const auto file = folder / "cardova.db";
     {
         auto store = platform::SqlitePreferenceStore::open(file);
-        auto& t = store->records(handHistory::spec());
+        auto& t = store->records(handHistory::layout());
         for (int i = 1; i <= 10003; ++i) handHistory::add(t, hand(i));
         store->setInt("PLAYERCOIN", 10003);
         store->commit();
@@ -76,7 +76,7 @@ TEST(HandHistoryStore, KeepsTheNewestTenThousandHands) {
 
     // Read back whole at the next start, and still capped as hands are added.
     auto store = platform::SqlitePreferenceStore::open(file);
-    auto& t = store->records(handHistory::spec());
+    auto& t = store->records(handHistory::layout());
     ASSERT_EQ(t.records().size(), 10000u);
     EXPECT_EQ(handHistory::read(t.records().front())->balance, 4);
     EXPECT_EQ(handHistory::read(t.records().back())->balance, 10003);
@@ -108,7 +108,7 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
         const auto file = folder / "cardova.db";
         {
             auto store = platform::SqlitePreferenceStore::open(file);
-            handHistory::add(store->records(handHistory::spec()), hand(2010));
+            handHistory::add(store->records(handHistory::layout()), hand(2010));
             store->setInt("PLAYERCOIN", 2010);
             store->setInt("MATCHESPLAYED", 7);
             store->commit();
@@ -120,7 +120,7 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
             auto store = platform::SqlitePreferenceStore::open(file);
             EXPECT_EQ(store->getInt("PLAYERCOIN"), 2010);
             EXPECT_EQ(store->getInt("MATCHESPLAYED"), 7);
-            auto& t = store->records(handHistory::spec());
+            auto& t = store->records(handHistory::layout());
             // The next hand goes into a new table, with its keys.
             handHistory::add(t, hand(2040));
             store->setInt("PLAYERCOIN", 2040);
@@ -139,7 +139,7 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
         // And the next start reads the new table without a word.
         enginetest::LogCapture again;
         auto store = platform::SqlitePreferenceStore::open(file);
-        EXPECT_EQ(store->records(handHistory::spec()).records().size(), 1u);
+        EXPECT_EQ(store->records(handHistory::layout()).records().size(), 1u);
         EXPECT_FALSE(again.hasError("hand_history"));
     }
 }
@@ -151,7 +151,7 @@ TEST(HandHistoryStore, BrokenPagesOfTheHistoryCostNoSavedValue) {
     const auto file = folder / "cardova.db";
     {
         auto store = platform::SqlitePreferenceStore::open(file);
-        auto& t = store->records(handHistory::spec());
+        auto& t = store->records(handHistory::layout());
         for (int i = 0; i < 2000; ++i) handHistory::add(t, hand(i));
         store->setInt("PLAYERCOIN", 4321);
         store->setString("PLAYERNAME", "Ana");
@@ -175,8 +175,8 @@ TEST(HandHistoryStore, BrokenPagesOfTheHistoryCostNoSavedValue) {
         EXPECT_FALSE(store->movedAside().empty());
         EXPECT_EQ(store->getInt("PLAYERCOIN"), 4321);
         EXPECT_EQ(store->getString("PLAYERNAME"), "Ana");
-        EXPECT_TRUE(store->records(handHistory::spec()).records().empty()) << "a new history starts";
-        handHistory::add(store->records(handHistory::spec()), hand(4351));
+        EXPECT_TRUE(store->records(handHistory::layout()).records().empty()) << "a new history starts";
+        handHistory::add(store->records(handHistory::layout()), hand(4351));
         store->setInt("PLAYERCOIN", 4351);
         store->commit();
         EXPECT_TRUE(fs::exists(store->movedAside())) << "the damaged file is kept";

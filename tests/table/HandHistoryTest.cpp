@@ -202,7 +202,7 @@ TEST_F(History, AKillInTheSettlingFrameLeavesTheHistoryAndTheKeysAgreeing) {
             << "the child ended otherwise: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 
         auto store = platform::SqlitePreferenceStore::open(file);
-        const auto& hands = store->records(handHistory::spec()).records();
+        const auto& hands = store->records(handHistory::layout()).records();
         EXPECT_EQ(static_cast<int>(hands.size()), c.wantHands);
         EXPECT_EQ(store->getInt("MATCHESPLAYED"), c.wantHands);
         EXPECT_EQ(store->getInt("MATCHESWON"), c.wantHands);
