@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/ScreenDump.h"
+#include "app/Shortcuts.h"
 #include "table/Advisor.h"
 #include "table/HintPanel.h"
 #include "table/TableFixture.h"
@@ -63,7 +64,7 @@ TEST_F(Hint, ShowsOnlyInThePlayersTurnWithTheMovesOpenNow) {
     ASSERT_TRUE(shown("HintButton"));
     EXPECT_EQ(hintInDump(), "") << "nothing shown until asked";
 
-    ASSERT_TRUE(press("HintButton"));
+    ASSERT_TRUE(app::Shortcuts::apply(engine->scene(), SDLK_SLASH)) << "the / key asks for the hint";
     step(0.05f);
     // Worked out here from the cards alone, not from what the table reports.
     TableView view;
@@ -84,7 +85,7 @@ TEST_F(Hint, ShowsOnlyInThePlayersTurnWithTheMovesOpenNow) {
     ASSERT_TRUE(press("HitButton"));
     EXPECT_EQ(hintInDump(), "");
     ASSERT_TRUE(waitForTurn());
-    ASSERT_TRUE(press("HintButton"));
+    ASSERT_TRUE(app::Shortcuts::apply(engine->scene(), SDLK_QUESTION)) << "and so does ?";
     step(0.05f);
     view.hand.push_back(CardName::TWO);
     const auto afterHit = advise(view, {Move::Stand, Move::Hit});
