@@ -89,7 +89,14 @@ void SqlitePreferenceStore::attachRecords(RecordTable& table) {
         Log::error("record table ", table.layout().name, " has a name SQL cannot take; its records stay in memory");
         return;
     }
-    if (db_) readRecords(*slot);
+    if (db_) {
+        readRecords(*slot);
+    } else if (state_ == State::ReadOnly) {
+        // The file is read as it stands, as the keys were; nothing is written to it.
+        std::string error;
+        if (openConnection(true, error) == Read::Ok) readRecords(*slot);
+        closeDb(true);
+    }
 }
 
 void SqlitePreferenceStore::readRecords(RecordSlot& slot) {

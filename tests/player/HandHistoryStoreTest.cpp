@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,31 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
         EXPECT_EQ(store->records(handHistory::layout()).records().size(), 1u);
         EXPECT_FALSE(again.hasError("hand_history"));
     }
+}
+
+TEST(HandHistoryStore, AReadOnlyStoreShowsItsHistory) {
+    storetest::ScratchFolder folder;
+    const auto file = folder / "cardova.db";
+    {
+        auto store = platform::SqlitePreferenceStore::open(file);
+        handHistory::add(store->records(handHistory::layout()), hand(2010));
+        store->commit();
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string failures = storetest::asOrdinaryUser([&] {
+        std::ostringstream bad;
+        auto store = platform::SqlitePreferenceStore::open(file);
+        if (!store->readOnly()) bad << "not read-only; ";
+        auto& t = store->records(handHistory::layout());
+        if (t.records().size() != 1) bad << t.records().size() << " hands read, want 1; ";
+        handHistory::add(t, hand(2040));
+        store->commit();
+        if (t.records().size() != 2) bad << "this run's hand is not shown; ";
+        return bad.str();
+    });
+    EXPECT_EQ(failures, "");
 }
 
 // Broken pages inside the history fail the whole file's check: the file is
