@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "table/HintPanel.h"
 
 namespace cardova::app {
 
@@ -56,6 +57,8 @@ std::string dumpScreen(const platform::Scene& scene) {
         if (const auto* t = obj.get<platform::Text>();
             t && t->enabled() && !t->text.empty() && !placeholders.count(t) && t->color.a > 0)
             out << "label " << quoteLabel(t->text) << '\n';
+        if (const auto* hint = obj.get<HintPanel>(); hint && hint->enabled())
+            if (std::string line = hint->dumpLine(); !line.empty()) out << line << '\n';
     }
     return out.str();
 }

@@ -14,6 +14,8 @@ std::string Shortcuts::buttonFor(SDL_Keycode key) {
         case SDLK_d: return "DoubleDownButton";
         case SDLK_p: return "SplitButton";
         case SDLK_r: return "SurrenderButton";
+        case SDLK_QUESTION:
+        case SDLK_SLASH: return "HintButton";
         case SDLK_PLUS:
         case SDLK_EQUALS:
         case SDLK_KP_PLUS: return "PlusBetButton";

@@ -8,7 +8,8 @@
 namespace cardova::app {
 
 // The table's keys: Enter or Space deal, H hit, S stand, D double down,
-// P split, R surrender, + and - the bet (keypad too; = is + without shift).
+// P split, R surrender, ? or / the hint, + and - the bet (keypad too; = is +
+// without shift).
 class Shortcuts {
 public:
     // The button a key stands for; empty for other keys.

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "player/HandHistory.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -86,7 +87,8 @@ const char* const kSettlementKeys[] = {"MATCHESPLAYED", "MATCHESBALCKJACK", "MAT
 // `locked`, another connection holds the file's write lock throughout.
 class SettlementFrames {
 public:
-    explicit SettlementFrames(bool locked) {
+    // history: the frame also keeps the hand in the hand history, as the table does.
+    explicit SettlementFrames(bool locked, bool history = false) : history_(history) {
         const fs::path file = dir_.path / "cardova.db";
         { platform::SqlitePreferenceStore::open(file)->setInt("PLAYERCOIN", 2000); }
         if (locked) {
@@ -107,8 +109,12 @@ public:
     // One frame that settles a hand; returns its time in microseconds.
     double frame() {
         const int v = ++value_;
-        engine_->mainThread().post([v] {
+        engine_->mainThread().post([v, history = history_] {
             for (const char* key : kSettlementKeys) platform::PlayerPrefs::SetInt(key, v);
+            if (history) {
+                cardova::HandRecord h{"2026-12-23T10:00:00Z", 20, "10S 9H", "9D 8C", "win", 30, v, 1, 1};
+                cardova::handHistory::add(cardova::handHistory::table(), h);
+            }
         });
         const auto t0 = Clock::now();
         engine_->frame(1.0f / 60.0f);
@@ -120,14 +126,15 @@ private:
     sqlite3* other_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
     int value_ = 0;
+    bool history_ = false;
 };
 
 struct FrameTimes {
     double mean = 0, worst = 0;
 };
 
-FrameTimes settlementFrames(bool locked, int frames) {
-    SettlementFrames run(locked);
+FrameTimes settlementFrames(bool locked, int frames, bool history = false) {
+    SettlementFrames run(locked, history);
     FrameTimes t;
     for (int i = 0; i < frames; ++i) {
         const double us = run.frame();
@@ -165,5 +172,21 @@ void BM_Store_SettlementFrame(benchmark::State& state) {
     platform::Log::setSink(nullptr);
 }
 BENCHMARK(BM_Store_SettlementFrame)->Arg(0)->Arg(1)->ArgName("locked")->Iterations(3000);
+
+// The settling frame that also keeps the hand's record in the same commit,
+// against the same frame without it, both timed in this run.
+void BM_Store_SettlementFrameWithHistory(benchmark::State& state) {
+    platform::Log::setSink([](platform::LogLevel, std::string_view) {});
+    const FrameTimes without = settlementFrames(false, 3000);
+    SettlementFrames run(false, true);
+    double total = 0;
+    for (auto _ : state) total += run.frame();
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["us_per_frame"] = mean;
+    state.counters["us_without_history"] = without.mean;
+    state.counters["x_without_history"] = mean / without.mean;
+    platform::Log::setSink(nullptr);
+}
+BENCHMARK(BM_Store_SettlementFrameWithHistory)->Iterations(3000);
 
 }  // namespace

@@ -82,4 +82,15 @@ inline constexpr platform::Vec2 hudPanel{0, 840};
 inline constexpr int coinTokens = 8;
 inline constexpr int xpTokens = 5;
 
+// The hint: its button mirrors the back button; its panel sits over the felt
+// between the table panel and the dealer's total.
+namespace hint {
+inline constexpr platform::Vec2 button{425, 690};
+inline constexpr platform::Vec2 buttonSize{200, 110};
+inline constexpr platform::Vec2 panel{0, 472};
+inline constexpr platform::Vec2 panelSize{720, 310};
+inline constexpr platform::Vec2 rowSize{660, 46};
+inline constexpr float titleY = 115, firstRowY = 64, rowStep = 46;
+}  // namespace hint
+
 }  // namespace cardova::content::layout

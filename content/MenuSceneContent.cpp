@@ -1,5 +1,7 @@
 #include "content/DailyOfferContent.h"
 #include "content/HelpScreenContent.h"
+#include "content/HintPanelContent.h"
+#include "content/HistoryScreenContent.h"
 #include "content/HomeScreenContent.h"
 #include "content/LeaderboardContent.h"
 #include "content/LevelUpScreenContent.h"
@@ -24,13 +26,15 @@ void buildMenuScene(platform::Scene&) {
     menu.services = buildServiceObjects();
     menu.home = buildHomeScreen();
     TableScreenParts table = buildTableScreen();
+    addHintPanel(table);
     menu.tableRoot = table.root;
     menu.tableHud = table.hud.stats;
     menu.betting = table.betting;
     menu.popups = buildPopupLayer();
     linkHomeAndTable(menu);
 
-    addProfileScreen(menu);
+    ProfileScreenParts profile = addProfileScreen(menu);
+    addHistoryScreen(menu, table, profile);
     addLevelUpScreen(menu);
     addMissionsScreen(menu);
     addDailyOffer(menu);

@@ -52,6 +52,9 @@ ProfileScreenParts addProfileScreen(MenuParts& menu) {
     platform::Button& close = popup::closeButton(content, L::closeButton, L::closeButtonSize);
     platform::bindClick(close, parts.profile, &PlayerProfile::closeScreen);
     parts.closeButton = close.ref<platform::Button>();
+    parts.historyButton =
+        ui::button("HistoryButton", content, "blue", "HISTORY", L::historyButton, L::closeButtonSize)
+            .ref<platform::Button>();
 
     if (auto* hub = menu.services.hub.get()) hub->playerProfile = parts.profile;
     if (auto* home = menu.home.home.get()) home->playerProfileScreen = parts.root;

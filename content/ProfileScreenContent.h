@@ -15,6 +15,7 @@ struct ProfileScreenParts {
     platform::Ref<platform::GameObject> root;  // "ProfileScreen", hidden until opened
     platform::Ref<PlayerProfile> profile;
     platform::Ref<platform::Button> closeButton;
+    platform::Ref<platform::Button> historyButton;  // the history content binds it
 };
 
 // Builds the profile popup in the menu's popup layer and links it into the

@@ -32,10 +32,12 @@ inline constexpr PopupStyle update{"PopupScript", true, 0.3f, Grow::WholeVector,
 inline constexpr PopupStyle settings{"SettingsScript", false, 0.5f, Grow::ThreeAxes, "ButtonSound", 0.5f, 0.4f};
 inline constexpr PopupStyle shop{"ShopScript", true, 0.3f, Grow::WholeVector, "ButtonSound", 0.3f, 0.3f};
 inline constexpr PopupStyle social{"SocialScript", true, 0.5f, Grow::ThreeAxes, "ButtonSound", 0.5f, 0.4f};
+// Opened from the profile, over it; it behaves as the profile does.
+inline constexpr PopupStyle history{"HistoryScreen", true, 0.5f, Grow::ThreeAxes, "ButtonSound", 0.5f, 0.4f};
 
-inline constexpr std::array<const PopupStyle*, 11> all{&exitPopup, &dailyOffer, &helpAndRules, &noInternet,
+inline constexpr std::array<const PopupStyle*, 12> all{&exitPopup, &dailyOffer, &helpAndRules, &noInternet,
                                                        &levelUp,   &missions,   &profile,      &update,
-                                                       &settings,  &shop,       &social};
+                                                       &settings,  &shop,       &social,       &history};
 
 // A message that is shown, slides up and is hidden again.
 struct AlertStyle {

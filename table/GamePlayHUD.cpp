@@ -56,8 +56,10 @@ void GamePlayHUD::takeDealSpeed() {
 }
 
 void GamePlayHUD::enterPhase(TablePhase phase) {
+    const bool changed = phase_ != phase;
     phase_ = phase;
     refreshPlayerTotals();
+    if (changed) phaseChanged.raise(phase);
 }
 
 void GamePlayHUD::OnDestroy() {

@@ -9,6 +9,8 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
+#include "table/TablePhase.h"
+#include "table/Advisor.h"
 #include "table/Card.h"
 #include "table/HandReports.h"
 #include "table/Outcomes.h"
@@ -19,9 +21,6 @@ namespace cardova {
 class CardPool;
 class CollectionEffectMaker;
 class GamePlayScreen;
-
-// Where the hand stands, for refusing presses that would start a step twice.
-enum class TablePhase { Idle, Dealing, PlayerTurn, DealerTurn, Surrendering };
 
 // The table controller: the hands, their totals, the dealer's hole card and
 // every control of a hand, from the deal to its settlement.
@@ -60,6 +59,10 @@ public:
     CardEvent dealerTurnEvent;
     CardEvent playPlayerTurnEvent;
     CardEvent playDealerTurnEvent;
+    // Each move the player makes, raised before it changes the table.
+    platform::Event<Move> moveTaken;
+    // Each change of the hand's stage, raised once the table is in it.
+    platform::Event<TablePhase> phaseChanged;
 
     int initialCardCount = 0;
     int playerScore_ = 0;
@@ -113,6 +116,9 @@ public:
     // turn, no card on its way and the hit and stand buttons at rest.
     bool canTakePlayerAction() const;
     TablePhase phase() const { return phase_; }
+    // The cards on view and the moves open now (none unless a move may start).
+    TableView tableView() const;
+    MoveSet movesOpenNow() const;
 
     // The deal speed this hand plays at (1, 2 or 4), taken from the table
     // options at each deal; the betting side's slides and count-ups follow it.

@@ -16,6 +16,7 @@ void GamePlayHUD::onDoubleDownClick() {
         platform::Log::error("a double down arrived outside the player's first decision; no card dealt");
         return;
     }
+    moveTaken.raise(Move::Double);
     enterPhase(TablePhase::DealerTurn);
     firstDecisionOpen_ = false;
     slideHitAndStand(false);
@@ -26,6 +27,7 @@ void GamePlayHUD::onDoubleDownClick() {
 void GamePlayHUD::onSurrenderClick() {
     // Surrender is a first decision only; its button merely slides away after one.
     if (!canTakePlayerAction() || !firstDecisionOpen_ || issplitClicked) return;
+    moveTaken.raise(Move::Surrender);
     playSound("ButtonSound");
     gamePlayScreen->tweenSurrenderButton(false);
     hideDoubleDownButton();

@@ -13,6 +13,7 @@ using namespace motion;
 
 void GamePlayHUD::onClickHit() {
     if (!canTakePlayerAction()) return;
+    moveTaken.raise(Move::Hit);
     playSound("ButtonSound");
     setActive(splitButton, false);
     gamePlayScreen->tweenSurrenderButton(false);
@@ -93,6 +94,7 @@ void GamePlayHUD::dealerCardContinuation() {
 
 void GamePlayHUD::onClickStand() {
     if (!canTakePlayerAction()) return;
+    moveTaken.raise(Move::Stand);
     firstDecisionOpen_ = false;
     runStand();
 }

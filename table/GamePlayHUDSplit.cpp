@@ -25,6 +25,7 @@ void GamePlayHUD::onSplitCliick() {
     if (!canTakePlayerAction() || issplitClicked || !splitButton || !splitButton->activeSelf()) return;
     playSound("ButtonSound");
     if (!gamePlayScreen->onDealClick()) return;
+    moveTaken.raise(Move::Split);
     playSound("CardSound1");
     gamePlayScreen->tweenSurrenderButton(false);
     firstDecisionOpen_ = false;

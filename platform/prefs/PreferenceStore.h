@@ -1,5 +1,9 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
+
+#include "platform/prefs/RecordTable.h"
 
 namespace platform {
 
@@ -9,6 +13,9 @@ class PreferenceStore {
 public:
     enum class Kind { Absent, Int, String };
 
+    PreferenceStore() = default;
+    PreferenceStore(PreferenceStore&&) = default;
+    PreferenceStore& operator=(PreferenceStore&&) = default;
     virtual ~PreferenceStore() = default;
     virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
     virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
@@ -22,7 +29,21 @@ public:
     }
     // Saves the changes made since the last call together, all or none. The
     // engine calls it at the end of every frame; reads see a change at once.
-    virtual void commit() {}
+    virtual void commit() {
+        runBeforeCommit();
+        for (auto& [name, table] : tables_) table->markSaved();
+    }
+
+    // A table of records kept beside the keys and saved in the same commit,
+    // made (and read from the file) on first ask; later asks give the same one.
+    RecordTable& records(const RecordTableLayout& layout);
+
+protected:
+    // A file store reads the table's records and makes it ready for writing.
+    virtual void attachRecords(RecordTable&) {}
+    // Every table's beforeCommit, each guarded: the stores run it first in commit().
+    void runBeforeCommit();
+    std::map<std::string, std::unique_ptr<RecordTable>, std::less<>> tables_;
 };
 
 // Static access for game code, in the engine's style.
@@ -32,6 +53,7 @@ std::string GetString(const std::string& key, const std::string& defaultValue = 
 void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
+RecordTable& Records(const RecordTableLayout& layout);
 }  // namespace PlayerPrefs
 
 }  // namespace platform

@@ -94,7 +94,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     std::string error;
     switch (store->openAndRead(error)) {
         case Read::Ok: store->settleWriting(); break;
-        case Read::Damaged: store->startAfresh(error); break;
+        case Read::Damaged: {
+            // Damage outside the key table (a page of a record table) costs no saved value.
+            std::optional<MemoryPreferenceStore> keys = store->rescueKeys();
+            store->startAfresh(error);
+            if (keys) store->carryOver(*keys);
+            break;
+        }
         case Read::Busy:
             store->keepInMemory();
             Log::error("preference store ", file.string(), " is in use by another program (", error,
@@ -114,9 +120,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (!pending_.empty() && persistent() && db_) {
+    // The game is gone by now: nothing new is asked of it, what waits is saved.
+    if ((!pending_.empty() || recordsWaiting()) && persistent() && db_) {
         sqlite3_busy_timeout(db_.get(), kCloseWaitMs);
-        commit();
+        save();
         if (!pending_.empty())
             Log::error("preference store ", file_.string(), ": ", pending_.size(),
                        " changes of this run could not be saved");
@@ -126,6 +133,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 void SqlitePreferenceStore::closeDb(bool keepFileAsIs) {
     upsert_.reset();
+    closeRecordStatements();
     if (db_ && keepFileAsIs) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db_.reset();
 }
@@ -287,6 +295,31 @@ void SqlitePreferenceStore::settleWriting() {
     if (db_) sqlite3_busy_timeout(db_.get(), 0);
 }
 
+std::optional<MemoryPreferenceStore> SqlitePreferenceStore::rescueKeys() {
+    if (!db_) return std::nullopt;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check(prefs)", -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+    std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW || columnText(raw, 0) != "ok") return std::nullopt;
+    st.reset();
+    cache_ = MemoryPreferenceStore();
+    std::string error;
+    if (load(error) != Read::Ok) return std::nullopt;
+    return std::move(cache_);
+}
+
+void SqlitePreferenceStore::carryOver(const MemoryPreferenceStore& keys) {
+    for (const auto& [key, value] : keys.values()) {
+        if (const int* number = std::get_if<int>(&value))
+            setInt(key, *number);
+        else
+            setString(key, std::get<std::string>(value));
+    }
+    save();
+    Log::error("preference store ", file_.string(), ": the damage lay outside the saved keys; all ",
+               keys.values().size(), " of them were carried into the new store");
+}
+
 void SqlitePreferenceStore::startAfresh(const std::string& why) {
     closeDb(true);
     cache_ = MemoryPreferenceStore();
@@ -333,6 +366,12 @@ bool SqlitePreferenceStore::writePending(std::string& error) {
             return false;
         }
     }
+    for (auto& [name, slot] : slots_)
+        if (!writeRecords(*slot, error)) {
+            std::string ignored;
+            exec("ROLLBACK", ignored);
+            return false;
+        }
     if (exec("COMMIT", error)) return true;
     std::string ignored;
     exec("ROLLBACK", ignored);
@@ -340,10 +379,25 @@ bool SqlitePreferenceStore::writePending(std::string& error) {
 }
 
 void SqlitePreferenceStore::commit() {
-    if (pending_.empty() || !persistent() || !db_) return;
+    runBeforeCommit();
+    if (!persistent() || !db_) {
+        // This run is kept in memory: the records stay readable, nothing more is to be done.
+        for (auto& [name, table] : tables_) table->markSaved();
+        return;
+    }
+    save();
+}
+
+void SqlitePreferenceStore::save() {
+    if ((pending_.empty() && !recordsWaiting()) || !persistent() || !db_) return;
     std::string error;
     bool saved = false;
-    if (upsert_ || prepareWrites(error) == Write::Ok) saved = writePending(error);
+    if (upsert_ || prepareWrites(error) == Write::Ok) {
+        saved = writePending(error);
+        // A record table that fails is moved aside and then, if need be, left
+        // in memory: the keys are saved either way.
+        for (int again = 0; !saved && again < 2 && recordTableFailed(); ++again) saved = writePending(error);
+    }
     if (!saved) {
         if (!waitingSaid_)
             Log::error("preference store ", file_.string(), " cannot be saved to just now (", error,
@@ -353,6 +407,7 @@ void SqlitePreferenceStore::commit() {
         return;
     }
     pending_.clear();
+    for (auto& [name, table] : tables_) table->markSaved();
     if (state_ == State::Waiting) Log::info("preference store ", file_.string(), " is saved to again");
     state_ = State::Saving;
     waitingSaid_ = false;

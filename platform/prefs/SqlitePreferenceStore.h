@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -18,13 +19,20 @@ namespace platform {
 //
 // Faults, each said once on the log:
 // - a file that fails its integrity check is damaged: it is moved aside under
-//   a new name, never overwritten, and a new store starts in its place;
+//   a new name, never overwritten, and a new store starts in its place; when
+//   the key table itself is sound (the damage lies in a record table) its
+//   keys are carried into the new store;
 // - a file that can be read but not written is used read-only: this run's
 //   progress is kept in memory;
 // - a file another program has locked never stalls a frame: its values are
 //   read if they can be, the changes wait in memory and are saved at the first
 //   frame end after the lock is gone;
 // - with no usable file at all the run is kept in memory.
+//
+// Record tables (records()) live in the same file and are written in the same
+// transaction as the keys. One of another shape, or with values of the wrong
+// kind, is renamed aside with a log line and a new one is started; a record
+// table that cannot be written never holds the keys back.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // Never null: on failure the store works in memory (see persistent()).
@@ -70,24 +78,54 @@ private:
     bool exec(const char* sql, std::string& error);
     void keepInMemory();
     void startAfresh(const std::string& why);
+    // The keys of a damaged file, when its key table itself is sound.
+    std::optional<MemoryPreferenceStore> rescueKeys();
+    // Puts rescued keys into the new store and saves them at once.
+    void carryOver(const MemoryPreferenceStore& keys);
     // Settles how this run saves: at once, once a lock is gone, or not at all.
     void settleWriting();
     // keepFileAsIs: close without folding the journal into the file.
     void closeDb(bool keepFileAsIs);
     void gather(const std::string& key, MemoryPreferenceStore::Value value);
+    void save();
 
-    std::filesystem::path file_;
-    std::filesystem::path movedAside_;
     struct DbClose {
         void operator()(sqlite3* db) const;
     };
     struct StmtFinalize {
         void operator()(sqlite3_stmt* st) const;
     };
+
+    // Record tables (SqliteRecords.cpp).
+    struct RecordSlot {
+        RecordTable* table = nullptr;  // owned by the store's tables_
+        bool usable = true;            // a name SQL can take; else kept in memory
+        bool ready = false;            // made in the file, statements prepared
+        bool moveAside = false;        // the table in the file is damaged: rename it first
+        bool failedNow = false;        // the last write of it failed
+        int failures = 0;
+        bool memoryOnly = false;       // failed twice: this run keeps it in memory
+        std::unique_ptr<sqlite3_stmt, StmtFinalize> put, trim;
+    };
+    void attachRecords(RecordTable& table) override;
+    void readRecords(RecordSlot& slot);
+    bool recordsWaiting() const;
+    // A record table failed in the last write: it is set to be moved aside,
+    // or, failing again, kept in memory. True when one did.
+    bool recordTableFailed();
+    // Inside the open transaction: this slot's new and changed records, and the
+    // ones the cap dropped. False leaves the transaction to be rolled back.
+    bool writeRecords(RecordSlot& slot, std::string& error);
+    bool prepareRecordTable(RecordSlot& slot, std::string& error);
+    void closeRecordStatements();
+
+    std::filesystem::path file_;
+    std::filesystem::path movedAside_;
     std::unique_ptr<sqlite3, DbClose> db_;
     std::unique_ptr<sqlite3_stmt, StmtFinalize> upsert_;
     MemoryPreferenceStore cache_;
     std::map<std::string, MemoryPreferenceStore::Value, std::less<>> pending_;
+    std::map<std::string, std::unique_ptr<RecordSlot>, std::less<>> slots_;
     State state_ = State::MemoryOnly;
     bool waitingSaid_ = false;
 };

@@ -48,10 +48,13 @@ class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
-    void open(int startCoins = 0) {
+    // A store of the test's own (a file, say) instead of one in memory.
+    void open(int startCoins = 0, std::unique_ptr<platform::PreferenceStore> store = nullptr) {
         GameGlobal::resetStatics();
         std::unique_ptr<platform::PreferenceStore> prefs;
-        if (storeFile.empty()) {
+        if (store) {
+            prefs = std::move(store);
+        } else if (storeFile.empty()) {
             prefs = std::make_unique<platform::MemoryPreferenceStore>();
         } else {
             prefs = platform::SqlitePreferenceStore::open(storeFile);

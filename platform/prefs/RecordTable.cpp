@@ -1,0 +1,55 @@
+#include "platform/prefs/RecordTable.h"
+
+#include <algorithm>
+
+namespace platform {
+
+RecordTable::RecordTable(RecordTableLayout layout) : layout_(std::move(layout)) {}
+
+std::int64_t RecordTable::append(std::vector<RecordValue> cells) {
+    cells.resize(layout_.columns.size());
+    const std::int64_t id = nextId_++;
+    records_.push_back(Record{id, std::move(cells)});
+    unsaved_.insert(id);
+    trim();
+    return id;
+}
+
+bool RecordTable::update(std::int64_t id, std::size_t column, RecordValue value) {
+    if (column >= layout_.columns.size()) return false;
+    auto it = std::lower_bound(records_.begin(), records_.end(), id,
+                               [](const Record& r, std::int64_t want) { return r.id < want; });
+    if (it == records_.end() || it->id != id) return false;
+    it->cells[column] = std::move(value);
+    unsaved_.insert(id);
+    return true;
+}
+
+const Record* RecordTable::find(std::int64_t id) const {
+    auto it = std::lower_bound(records_.begin(), records_.end(), id,
+                               [](const Record& r, std::int64_t want) { return r.id < want; });
+    return it != records_.end() && it->id == id ? &*it : nullptr;
+}
+
+std::size_t RecordTable::columnOf(const std::string& name) const {
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i)
+        if (layout_.columns[i].name == name) return i;
+    return layout_.columns.size();
+}
+
+void RecordTable::load(std::vector<Record> found) {
+    records_.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    for (Record& r : records_) r.cells.resize(layout_.columns.size());
+    unsaved_.clear();
+    nextId_ = records_.empty() ? 1 : records_.back().id + 1;
+    trim();
+}
+
+void RecordTable::trim() {
+    while (layout_.cap > 0 && records_.size() > layout_.cap) {
+        unsaved_.erase(records_.front().id);
+        records_.pop_front();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+#include "table/HandRecorder.h"
+
+#include <cstdio>
+#include <string>
+
+#include "betting/GamePlayScreen.h"
+#include "platform/DateTime.h"
+#include "platform/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "player/GameGlobal.h"
+#include "player/HandHistory.h"
+#include "table/AdvisorWorker.h"
+#include "table/Card.h"
+#include "table/GamePlayHUD.h"
+
+namespace cardova {
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+
+// "10H", "KS": what the history shows of a card.
+std::string cardText(const Card& c) {
+    static const char* ranks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+    static const char* suits[] = {"S", "H", "C", "D"};
+    const auto r = static_cast<std::size_t>(c.cardName);
+    const auto s = static_cast<std::size_t>(c.cardType);
+    return std::string(r < 13 ? ranks[r] : "?") + (s < 4 ? suits[s] : "?");
+}
+
+std::string cardsIn(const Ref<GameObject>& hand, bool holeUnseen = false) {
+    std::string out;
+    std::size_t n = 0;
+    if (const GameObject* h = hand.get())
+        for (const auto& child : h->children())
+            if (const Card* c = child->get<Card>()) {
+                if (!out.empty()) out += ' ';
+                out += holeUnseen && n == 1 ? std::string("??") : cardText(*c);
+                ++n;
+            }
+    return out;
+}
+
+const char* resultText(HandResult r) {
+    switch (r) {
+        case HandResult::Won: return "win";
+        case HandResult::Push: return "push";
+        case HandResult::Lost: return "loss";
+        case HandResult::Bust: return "bust";
+    }
+    return "loss";
+}
+
+std::string utcNow() {
+    const platform::CivilTime t = platform::civilOf(platform::DateTime::nowUtcTicks());
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return out;
+}
+
+// The first card object of the dealer's row: a new deal replaces it.
+Ref<GameObject> upCardOf(const GamePlayHUD& t) {
+    if (GameObject* h = t.dealerCards.get())
+        for (const auto& child : h->children())
+            if (child->get<Card>()) return child->ref();
+    return {};
+}
+
+}  // namespace
+
+HandRecorder::HandRecorder() = default;
+HandRecorder::~HandRecorder() = default;
+
+void HandRecorder::Start() {
+    GamePlayHUD* t = table.get();
+    if (!t) {
+        platform::Log::error("the hand history has no table to follow");
+        return;
+    }
+    t->moveTaken.add(ref<HandRecorder>(), "history", [](HandRecorder& self, Move m) { self.onMove(m); });
+    t->reports.sending.add(ref<HandRecorder>(), "history",
+                           [](HandRecorder& self, const HandStep& s) { self.onStep(s); });
+    connectHistory(true);  // a recorder of an earlier scene may have held it
+}
+
+void HandRecorder::connectHistory(bool evenIfTaken) {
+    platform::RecordTable& history = handHistory::table();
+    if (history.beforeCommit && !evenIfTaken) return;
+    history.beforeCommit = [self = ref<HandRecorder>()] {
+        if (HandRecorder* r = self.get()) r->beforeCommit();
+    };
+}
+
+std::size_t HandRecorder::unrated() const {
+    std::size_t n = 0;
+    for (const auto& [serial, hand] : hands_)
+        for (const Decision& d : hand.decisions) n += d.matched ? 0 : 1;
+    return n;
+}
+
+void HandRecorder::onMove(Move move) {
+    GamePlayHUD* t = table.get();
+    if (!t) return;
+    // A hand called off without a settlement leaves its decisions behind.
+    const Ref<GameObject> up = upCardOf(*t);
+    if (dealtBy_.get() != up.get()) {
+        if (auto it = hands_.find(serial_); it != hands_.end() && !it->second.record) hands_.erase(it);
+        dealtBy_ = up;
+    }
+    Hand& hand = hands_[serial_];
+    const TableView view = t->tableView();
+    // The double down arrives once its button is gone, so the move made is
+    // added back; with the controls still moving the rules alone say what was open.
+    MoveSet allowed = t->movesOpenNow();
+    if (allowed.empty()) allowed = movesAllowedBy(view);
+    allowed.add(move);
+    hand.decisions.push_back({move, std::nullopt});
+    if (!worker_) worker_ = std::make_unique<AdvisorWorker>();
+    worker_->ask(
+        view, allowed,
+        [self = ref<HandRecorder>(), serial = serial_, index = hand.decisions.size() - 1](std::optional<Advice> a) {
+            if (HandRecorder* r = self.get()) r->verdict(serial, index, std::move(a));
+        },
+        false);
+}
+
+void HandRecorder::onStep(const HandStep& step) {
+    const GamePlayHUD* t = table.get();
+    switch (step.kind) {
+        case StepKind::MatchPlayed:
+            settled_ = true;
+            connectHistory();  // the store may have been replaced since the start
+            break;
+        case StepKind::ProfileBlackjack: natural_ = true; break;
+        case StepKind::Payout:
+            // A surrender pays without a MATCHPLAYED; a hand called off for want of cards is no hand.
+            if (!settled_ && t && t->phase() == TablePhase::Surrendering) {
+                settled_ = surrendered_ = true;
+                connectHistory();
+            }
+            multiplier_ = step.multiplier;
+            break;
+        default: break;
+    }
+}
+
+void HandRecorder::beforeCommit() {
+    if (!settled_) return;
+    Hand& hand = hands_[serial_];
+    keep(hand);
+    const std::uint64_t serial = serial_++;
+    dealtBy_ = {};
+    settled_ = surrendered_ = natural_ = false;
+    multiplier_ = 0;
+    completeIfRated(serial);
+}
+
+void HandRecorder::keep(Hand& hand) {
+    const GamePlayHUD* t = table.get();
+    const GamePlayScreen* bet = t ? t->gamePlayScreen.get() : nullptr;
+    if (!t || !bet) return;
+    HandRecord r;
+    r.time = utcNow();
+    const int perHand = bet->currentBet;
+    r.stake = t->issplitClicked ? 2 * perHand : perHand;
+    r.payout = static_cast<int>(static_cast<float>(perHand) * multiplier_);
+    r.balance = platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN);
+    r.moves = static_cast<int>(hand.decisions.size());
+    r.dealerCards = cardsIn(t->dealerCards, surrendered_);
+    if (t->issplitClicked) {
+        r.playerCards = cardsIn(t->playerCardSplit_1) + " | " + cardsIn(t->playerCardSplit_2);
+        r.result = std::string(resultText(splitHandResult(t->playerScoreSplit_1, t->dealerScore_))) + "/" +
+                   resultText(splitHandResult(t->playerScoreSplit_2, t->dealerScore_));
+    } else {
+        r.playerCards = cardsIn(t->playerCards);
+        if (surrendered_) r.result = "surrender";
+        else if (natural_) r.result = "blackjack";
+        else if (t->playerScore_ > 21) r.result = "bust";
+        else if (multiplier_ > 1.0f) r.result = "win";
+        else if (multiplier_ > 0.0f) r.result = "push";
+        else r.result = "loss";
+    }
+    hand.record = handHistory::add(handHistory::table(), r);
+}
+
+void HandRecorder::verdict(std::uint64_t serial, std::size_t index, std::optional<Advice> advice) {
+    auto it = hands_.find(serial);
+    if (it == hands_.end() || index >= it->second.decisions.size()) return;
+    Decision& d = it->second.decisions[index];
+    // A move the advisor could not rate counts as played well: it is not the player's fault.
+    d.matched = !advice || advice->valueOf(d.chosen) >= advice->valueOf(advice->best) - 1e-9;
+    completeIfRated(serial);
+}
+
+void HandRecorder::completeIfRated(std::uint64_t serial) {
+    auto it = hands_.find(serial);
+    if (it == hands_.end() || !it->second.record) return;
+    int matched = 0;
+    for (const Decision& d : it->second.decisions) {
+        if (!d.matched) return;
+        matched += *d.matched ? 1 : 0;
+    }
+    handHistory::setMatched(handHistory::table(), *it->second.record, matched);
+    hands_.erase(it);
+}
+
+}  // namespace cardova

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "table/Advisor.h"
+#include "table/Outcomes.h"
+
+namespace cardova {
+
+class AdvisorWorker;
+class GamePlayHUD;
+
+// Keeps every settled and surrendered hand in the hand history. The record
+// is added at the end of the settling frame, in the same commit as the
+// settlement's saved values. Each decision the player made is judged against
+// the advisor's best off the frame; when a hand's verdicts are not all in at
+// its settlement, the record says "not known yet" and is completed once they
+// arrive (a later save of the same record). A game that ends first leaves
+// the hand counted but not rated.
+class HandRecorder : public platform::Component {
+public:
+    platform::Ref<GamePlayHUD> table;
+
+    HandRecorder();
+    ~HandRecorder() override;
+
+    void Start() override;
+    // Decisions still waiting for the advisor.
+    std::size_t unrated() const;
+
+private:
+    struct Decision {
+        Move chosen;
+        std::optional<bool> matched;
+    };
+    struct Hand {
+        std::vector<Decision> decisions;
+        std::optional<std::int64_t> record;  // once kept
+    };
+
+    void onMove(Move move);
+    void onStep(const HandStep& step);
+    void beforeCommit();
+    void keep(Hand& hand);
+    void verdict(std::uint64_t serial, std::size_t index, std::optional<Advice> advice);
+    // The record of a hand whose verdicts are all in gets them.
+    void completeIfRated(std::uint64_t serial);
+    // Makes this recorder the one that adds the history's records at each commit.
+    void connectHistory(bool evenIfTaken = false);
+
+    std::unique_ptr<AdvisorWorker> worker_;
+    std::map<std::uint64_t, Hand> hands_;  // the hand in play and those waiting for verdicts
+    std::uint64_t serial_ = 1;
+    platform::Ref<platform::GameObject> dealtBy_;  // the dealer's up card of the hand in play
+    bool settled_ = false;    // a settlement ran this frame
+    bool surrendered_ = false;
+    bool natural_ = false;
+    float multiplier_ = 0;    // the payout's, 0 for none
+};
+
+}  // namespace cardova
