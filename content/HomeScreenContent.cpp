@@ -34,7 +34,7 @@ HomeScreenParts buildHomeScreen() {
     } menu[] = {
         {"ProfileButton", "PROFILE", L::leftX, 0, &home.profile, &HomeScreen::onPlayerstatsClick},
         {"MissionButton", "MISSIONS", L::leftX, 1, &home.mission, &HomeScreen::onMissionClick},
-        {"SocialButton", "SOCIAL", L::leftX, 2, &home.social, nullptr},
+        {"SocialButton", "SOCIAL", L::leftX, 2, &home.social, &HomeScreen::onSocialClick},
         {"SettingsButton", "SETTINGS", L::rightX, 0, &home.settings, &HomeScreen::onSettingButtonClick},
         {"HelpButton", "HELP", L::rightX, 1, &home.helpRules, &HomeScreen::onHeplAndRulesScreenClick},
         {"LeaderboardButton", "RANKS", L::rightX, 2, &home.leaderboard, nullptr},
@@ -57,6 +57,17 @@ HomeScreenParts buildHomeScreen() {
     platform::Button& play = ui::button("PlayButton", root, "green", "PLAY", L::playButton, L::playButtonSize);
     platform::bindClick(play, parts.home, &HomeScreen::onPlayButtonClick);
     parts.playButton = play.ref<platform::Button>();
+    platform::Button& shop = ui::button("ShopButton", root, "gold", "SHOP", L::shopButton, L::shopButtonSize);
+    platform::bindClick(shop, parts.home, &HomeScreen::onShopScreenClick);
+
+    // The leaderboard's alert, hidden until the button asks for it.
+    platform::GameObject& alertLabel = ui::element("AlertLabel", root, L::alert, L::alertSize);
+    platform::Image& strip = ui::picture("AlertTween", alertLabel, sprites::panel, {0, 0}, L::alertSize);
+    home.alertLabel = alertLabel.ref();
+    home.alertTween = strip.gameObject().ref();
+    home.alertText = ui::label("AlertText", strip.gameObject(), "Sign in to see the ranks", {0, 0}, L::alertSize, 44)
+                         .ref<platform::Text>();
+    alertLabel.SetActive(false);
     return parts;
 }
 

@@ -19,5 +19,13 @@ inline constexpr platform::Vec2 missionAlertSize{44, 44};
 
 inline constexpr platform::Vec2 playButton{0, -520};
 inline constexpr platform::Vec2 playButtonSize{460, 170};
+inline constexpr platform::Vec2 shopButton{0, -700};
+inline constexpr platform::Vec2 shopButtonSize{300, 100};
+inline constexpr platform::Vec2 quitButton{450, 710};  // small, under the panel's corner
+inline constexpr platform::Vec2 quitButtonSize{140, 64};
+
+// The leaderboard's alert: shown at its place, its strip slides up from there.
+inline constexpr platform::Vec2 alert{0, -80};
+inline constexpr platform::Vec2 alertSize{760, 110};
 
 }  // namespace cardova::content::layout::menu

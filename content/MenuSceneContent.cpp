@@ -1,12 +1,15 @@
 #include "content/DailyOfferContent.h"
+#include "content/ExitPopupContent.h"
 #include "content/HomeScreenContent.h"
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
 #include "content/MissionsScreenContent.h"
+#include "content/NoInternetContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/Scenes.h"
 #include "content/ServiceObjectsContent.h"
 #include "content/TableScreenContent.h"
+#include "content/UpdatePopupContent.h"
 
 namespace cardova::content {
 
@@ -28,6 +31,9 @@ void buildMenuScene(platform::Scene&) {
     addLevelUpScreen(menu);
     addMissionsScreen(menu);
     addDailyOffer(menu);
+    addExitPopup(menu);
+    addUpdatePopup(menu);
+    addNoInternetPopup(menu);
 }
 
 }  // namespace cardova::content

@@ -33,7 +33,7 @@ struct Services {
     std::unique_ptr<ShareChooser> share;
     std::unique_ptr<DateTimeSource> dateTime;
     DeploymentSettings settings;
-    std::string version = "1.0";
+    std::string version = CARDOVA_VERSION;  // the build's own, from the project version
 };
 
 }  // namespace platform

@@ -7,9 +7,11 @@
 #include "player/MissionsScreen.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
+#include "rewards/ShopScript.h"
 #include "screens/SubScreenPopup.h"
 #include "services/AdManager.h"
 #include "services/RemoteSettingsHelper.h"
+#include "services/SocialScript.h"
 #include "services/SoundManager.h"
 
 namespace cardova {
@@ -48,6 +50,18 @@ void HomeScreen::onAdClick() {
     SoundManager::PlayNamed("ButtonSound");
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
     if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) offers->onAdClick(false);
+}
+
+void HomeScreen::onSocialClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (SocialScript* social = hub ? hub->socialScript.get() : nullptr) social->OpenScreen();
+}
+
+void HomeScreen::onShopScreenClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (ShopScript* shop = hub ? hub->shopScript.get() : nullptr) shop->openScreen();
 }
 
 void HomeScreen::onPlayButtonClick() {
