@@ -21,5 +21,7 @@ inline constexpr platform::Vec2 shopButton{leftX, topRowY - 3 * rowStep};  // un
 inline constexpr platform::Vec2 alertSize{860, 110};  // the leaderboard's alert, sliding up from the centre
 inline constexpr platform::Vec2 playButton{0, -520};
 inline constexpr platform::Vec2 playButtonSize{460, 170};
+inline constexpr platform::Vec2 quitButton{450, 710};  // small, under the panel's corner
+inline constexpr platform::Vec2 quitButtonSize{140, 64};
 
 }  // namespace cardova::content::layout::menu

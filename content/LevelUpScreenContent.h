@@ -14,10 +14,13 @@ struct MenuParts;
 struct LevelUpScreenParts {
     platform::Ref<platform::GameObject> root;  // "LevelUpScreen", hidden until a level is reached
     platform::Ref<LevelUpScript> levelUp;
+    platform::Ref<platform::Button> collectButton;  // "CollectButton"
     platform::Ref<platform::Button> closeButton;
 };
 
-// Builds the level-up popup in the menu's popup layer and links it into the hub.
+// Builds the level-up popup in the menu's popup layer: the level badge, the
+// popup's experience bar, the two rewards with their flying tokens, collect
+// and close; links it into the hub. The tokens fly to the home panel's icons.
 LevelUpScreenParts addLevelUpScreen(MenuParts& menu);
 
 }  // namespace cardova::content

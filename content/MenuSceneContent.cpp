@@ -1,4 +1,5 @@
 #include "content/DailyOfferContent.h"
+#include "content/ExitPopupContent.h"
 #include "content/HelpScreenContent.h"
 #include "content/HintPanelContent.h"
 #include "content/HistoryScreenContent.h"
@@ -7,7 +8,7 @@
 #include "content/LevelUpScreenContent.h"
 #include "content/MenuParts.h"
 #include "content/MissionsScreenContent.h"
-#include "content/NoInternetPopupContent.h"
+#include "content/NoInternetContent.h"
 #include "content/ProfileScreenContent.h"
 #include "content/Scenes.h"
 #include "content/ServiceObjectsContent.h"
@@ -15,6 +16,7 @@
 #include "content/ShopContent.h"
 #include "content/SocialContent.h"
 #include "content/TableScreenContent.h"
+#include "content/UpdatePopupContent.h"
 
 namespace cardova::content {
 
@@ -42,8 +44,10 @@ void buildMenuScene(platform::Scene&) {
     addHelpScreen(menu);
     addShop(menu);
     addSocialScreen(menu);
-    addNoInternetPopup(menu);
     linkLeaderboardButton(menu);
+    addExitPopup(menu);
+    addUpdatePopup(menu);
+    addNoInternetPopup(menu);
 }
 
 }  // namespace cardova::content

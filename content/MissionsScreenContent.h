@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -14,11 +16,13 @@ struct MenuParts;
 struct MissionsScreenParts {
     platform::Ref<platform::GameObject> root;  // "MissionsScreen", hidden until opened
     platform::Ref<MissionsScreen> missions;
-    platform::Ref<platform::Button> closeButton;
+    std::array<platform::Ref<platform::Button>, 3> collectButtons;  // "CollectMission1" .. "CollectMission3"
+    platform::Ref<platform::Button> continueButton;                 // "ContinueButton"
 };
 
-// Builds the missions popup in the menu's popup layer and links it into the
-// hub and the home screen (its missions button). Opening it is making root active.
+// Builds the missions popup in the menu's popup layer, three rows of
+// description, bar, reward and collect button, and links it into the hub and
+// the home screen (its missions button). Opening it is making root active.
 MissionsScreenParts addMissionsScreen(MenuParts& menu);
 
 }  // namespace cardova::content

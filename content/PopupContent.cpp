@@ -1,6 +1,7 @@
 #include "content/PopupContent.h"
 
 #include "content/Layout.h"
+#include "content/LayoutPopups.h"
 #include "content/Sprites.h"
 #include "content/UiBits.h"
 #include "platform/ui/Modal.h"
@@ -21,6 +22,15 @@ Frame frame(platform::GameObject& parent, const std::string& name, platform::Vec
 void title(platform::GameObject& content, const std::string& text, platform::Vec2 pos, platform::Vec2 size,
            int fontSize) {
     ui::label("Title", content, text, pos, size, fontSize).bold = true;
+}
+
+Frame small(platform::GameObject& parent, const std::string& name, const std::string& titleText,
+            const std::string& message) {
+    namespace L = layout::popups::small;
+    Frame f = frame(parent, name, L::panelSize);
+    title(f.content, titleText, L::title, L::titleSize, 60);
+    ui::label("Message", f.content, message, L::message, L::messageSize, 42);
+    return f;
 }
 
 platform::Button& closeButton(platform::GameObject& content, platform::Vec2 pos, platform::Vec2 size) {

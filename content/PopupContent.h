@@ -17,6 +17,9 @@ Frame frame(platform::GameObject& parent, const std::string& name, platform::Vec
 // The title at the usual place on the panel.
 void title(platform::GameObject& content, const std::string& text, platform::Vec2 pos, platform::Vec2 size,
            int fontSize);
+// A small popup: the usual frame at the small size with a title and a message.
+Frame small(platform::GameObject& parent, const std::string& name, const std::string& titleText,
+            const std::string& message);
 // A red "CLOSE" button named "CloseButton"; the caller binds it to the screen's closeScreen.
 platform::Button& closeButton(platform::GameObject& content, platform::Vec2 pos, platform::Vec2 size);
 

@@ -3,25 +3,61 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "screens/PopupPanel.h"
 
 namespace cardova {
 
-// The level-up popup. For now: opening it shows the popup and performs the
-// level-up (level + 1, experience back to 0, both stored); a moment later the
-// HUD panels and the profile show the new level. The reward and the badge
-// animation come with the screen itself.
+class CollectionEffectMaker;
+
+// The level-up popup. Opening it performs the level-up (level + 1, experience
+// back to 0, both stored) and swaps the level badge from the level just
+// completed to the new one; the collect button pays the reward once: 200
+// coins and XpGivenToUserOnLevelUp experience.
 class LevelUpScript : public platform::Component {
 public:
+    static constexpr int coinReward = 200;
+
     platform::Ref<platform::GameObject> tweenParent;
+    platform::Ref<platform::GameObject> levelTween;
+    platform::Ref<platform::GameObject> coinRewardTween, xpRewardTween;
+    platform::Ref<platform::Text> xpTextTween, coinTextTween;
+    platform::Ref<platform::Text> levelText;
+    platform::Ref<platform::Text> coinRewardText, xpRewardText;
+    platform::Ref<platform::Image> progressbar;  // its object also carries a ProgressBarNewScript
+    platform::Ref<platform::Button> collectButton;
+    platform::Ref<platform::Text> buttonText;
+    platform::Ref<CollectionEffectMaker> coinEffectMaker, xpEffectMaker;
+    float nextFillAmount = 0.0f;
+    int start = 0;
+    int final = 0;
+
+    // Where the badge leaves to, where the new one comes in from and rests (the scene's layout).
+    struct BadgeSlide {
+        float outX = 0;
+        platform::Vec3 inFrom;
+        float restX = 0;
+        float seconds = 0;
+    } badgeSlide;
 
     void OpenScreen();
     void closeScreen();
+    void onCollectButtonClick();
     void UserLevelUp();
+    void updateUserCurrentCoin();
+    void updateuserCurrentXP();
+
     int openCount() const { return opens_; }
 
 private:
     platform::Routine updateUserXP();
+    platform::Routine rewardAnimation();
+    platform::Routine PlayScaleAnimationOnCollection(int from, int to);
+    void restartBar(float from, float to);
+
     PopupPanel panel{popups::levelUp};
     int opens_ = 0;
 };

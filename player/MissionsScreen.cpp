@@ -1,53 +1,186 @@
 #include "player/MissionsScreen.h"
 
+#include <algorithm>
+#include <string>
+
+#include "effects/PlayScaleAnimationOnCollection.h"
+#include "effects/ProgressBarNewScript.h"
+#include "platform/ClampedInt.h"
+#include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
+#include "player/UserStatsManager.h"
 #include "screens/HomeScreen.h"
 #include "screens/SubScreenPopup.h"
+#include "services/SoundManager.h"
 
 namespace cardova {
 
 namespace PP = platform::PlayerPrefs;
 
-void MissionsScreen::OnEnable() { OpenScreen(); }
+namespace {
+
+const platform::Color kWhite{255, 255, 255, 255};
+
+struct Mission {
+    const std::string& key;
+    const std::string& goalKey;
+    int& progress;
+    int& goal;
+    int defaultGoal;
+};
+
+// The record's three missions, 1 to 3, at index 0 to 2.
+std::array<Mission, 3> missions() {
+    return {{
+        {GameGlobal::MISSION_1, GameGlobal::MISSION_REQRD_1, GameGlobal::mission_1, GameGlobal::mission_Reqrd_1, 10},
+        {GameGlobal::MISSION_2, GameGlobal::MISSION_REQRD_2, GameGlobal::mission_2, GameGlobal::mission_Reqrd_2, 20},
+        {GameGlobal::MISSION_3, GameGlobal::MISSION_REQRD_3, GameGlobal::mission_3, GameGlobal::mission_Reqrd_3, 20},
+    }};
+}
+
+HomeScreen* homeScreen() {
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    return hub ? hub->homeScreen.get() : nullptr;
+}
+
+void showHomeAlert(bool shown) {
+    HomeScreen* home = homeScreen();
+    if (home && home->missionAlert) home->missionAlert->SetActive(shown);
+}
+
+ProgressBarNewScript* animatorOf(const platform::Ref<platform::Image>& bar) {
+    platform::Image* img = bar.get();
+    return img ? img->gameObject().get<ProgressBarNewScript>() : nullptr;
+}
+
+}  // namespace
+
+void MissionsScreen::OnEnable() {
+    OpenScreen();
+    populateMissionScreen();
+    setButtonTextColor();
+}
 
 void MissionsScreen::OpenScreen() { panel.open(*this, tweenParent.get()); }
 
 void MissionsScreen::closeScreen() {
     CloseSteps steps;
-    steps.beforeInactive = [] {
-        SubScreenPopup* hub = SubScreenPopup::Instance().get();
-        HomeScreen* home = hub ? hub->homeScreen.get() : nullptr;
-        if (home && home->missionAlert) home->missionAlert->SetActive(false);
-    };
+    // Hidden even with a mission left uncollected; the next refresh lights it again.
+    steps.beforeInactive = [] { showHomeAlert(false); };
     panel.close(*this, tweenParent.get(), std::move(steps));
+}
+
+void MissionsScreen::onContinueClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    closeScreen();
 }
 
 void MissionsScreen::FillMissionData() {
     ++refreshes_;
-    struct Mission {
-        const std::string& key;
-        const std::string& goalKey;
-        int& progress;
-        int& goal;
-    };
-    const Mission missions[] = {
-        {GameGlobal::MISSION_1, GameGlobal::MISSION_REQRD_1, GameGlobal::mission_1, GameGlobal::mission_Reqrd_1},
-        {GameGlobal::MISSION_2, GameGlobal::MISSION_REQRD_2, GameGlobal::mission_2, GameGlobal::mission_Reqrd_2},
-        {GameGlobal::MISSION_3, GameGlobal::MISSION_REQRD_3, GameGlobal::mission_3, GameGlobal::mission_Reqrd_3},
-    };
-    bool anyComplete = false;
-    for (const Mission& m : missions) {
-        if (!PP::HasKey(m.key)) PP::SetInt(m.key, 0);
+    for (const Mission& m : missions()) {
         if (!PP::HasKey(m.goalKey)) PP::SetInt(m.goalKey, m.goal);
-        m.progress = PP::GetInt(m.key);
         m.goal = PP::GetInt(m.goalKey);
-        anyComplete = anyComplete || m.progress >= m.goal;
+        if (m.goal < 1) {
+            // A damaged goal would make every bar divide by zero or read as done.
+            platform::Log::error("Zarvik mission goal ", m.goal, " under ", m.goalKey, " is not a goal; using ",
+                                 m.defaultGoal);
+            m.goal = m.defaultGoal;
+            PP::SetInt(m.goalKey, m.goal);
+        }
     }
-    if (!anyComplete) return;
+    for (const Mission& m : missions()) {
+        if (PP::HasKey(m.key)) {
+            m.progress = PP::GetInt(m.key);
+            if (m.progress >= m.goal) showHomeAlert(true);
+        } else {
+            m.progress = 0;
+            PP::SetInt(m.key, 0);
+        }
+    }
+    populateMissionScreen();
+    setButtonTextColor();
+}
+
+void MissionsScreen::populateMissionScreen() {
+    const auto all = missions();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Mission& m = all[i];
+        if (!PP::HasKey(m.key)) continue;
+        m.progress = PP::GetInt(m.key);
+        const int goal = std::max(m.goal, 1);
+        if (auto* bar = missionSlider[i].get())
+            bar->setFillAmount(static_cast<float>(m.progress) / static_cast<float>(goal));
+        if (auto* text = progressText[i].get())
+            text->text = std::to_string(std::clamp(m.progress, 0, goal)) + "/" + std::to_string(goal);
+    }
+}
+
+void MissionsScreen::setButtonTextColor() {
+    for (std::size_t i = 0; i < missionSlider.size(); ++i) {
+        const platform::Image* bar = missionSlider[i].get();
+        const bool complete = bar && bar->fillAmount() >= 1.0f;
+        if (auto* text = buttonText[i].get()) text->color = complete ? kWhite : GameGlobal::voilet;
+        if (auto* button = collectButtons[i].get()) button->interactable = complete;
+    }
+}
+
+void MissionsScreen::collect(int missionNumber) {
+    const auto i = static_cast<std::size_t>(missionNumber - 1);
+    SoundManager::PlayNamed("ButtonSound");
+    if (auto* text = buttonText[i].get()) text->color = GameGlobal::voilet;
+    if (auto* button = collectButtons[i].get()) button->interactable = false;
+    onClaimResetMissions(missionNumber);
+
+    start = PP::GetInt(GameGlobal::PLAYERCOIN);
+    final = platform::addClamped(start, coinRewards[i], GameGlobal::PLAYERCOIN);
+    if (platform::GameObject* badge = coinRewardAnim[i].get()) {
+        badge->SetActive(true);
+        const platform::Vec2 to = rewardFlight.to[i];
+        flights_[2 * i] = platform::tween::moveAnchoredX(*badge, to.x, rewardFlight.seconds).id();
+        flights_[2 * i + 1] = platform::tween::moveAnchoredY(*badge, to.y, rewardFlight.seconds).id();
+    }
+    StartCoroutine(PlayScaleAnimationOnCollection(start, final, static_cast<int>(i)));
+    // The count-up's first step stored the same balance through the coin event.
+    PP::SetInt(GameGlobal::PLAYERCOIN, final);
+}
+
+void MissionsScreen::onClaimResetMissions(int missionNumber) {
+    if (missionNumber >= 1 && missionNumber <= 3) {
+        const auto i = static_cast<std::size_t>(missionNumber - 1);
+        if (ProgressBarNewScript* bar = animatorOf(missionSlider[i])) {
+            if (auto* fg = bar->ForgroundImage.get()) fg->setFillAmount(1.0f);
+            bar->StartCoroutine(bar->fillProgressBar(0.0f));
+        }
+        const auto all = missions();
+        const Mission& m = all[i];
+        m.progress = 0;
+        PP::SetInt(m.key, 0);
+        if (auto* text = progressText[i].get()) text->text = "0/" + std::to_string(std::max(m.goal, 1));
+    }
+    SoundManager::PlayNamed("LevelUpSound");
+}
+
+platform::Routine MissionsScreen::PlayScaleAnimationOnCollection(int from, int to, int index) {
+    CountUpSteps steps;
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    HomeScreen* home = hub ? hub->homeScreen.get() : nullptr;
-    if (home && home->missionAlert) home->missionAlert->SetActive(true);
+    platform::Ref<UserStatsManager> home = hub ? hub->homeHUD : platform::Ref<UserStatsManager>{};
+    if (UserStatsManager* h = home.get()) steps.label = h->playerCoins;
+    steps.extraWait = 0.6f;
+    steps.afterWait = [this, index] {
+        const auto i = static_cast<std::size_t>(index);
+        platform::TweenHandle(flights_[2 * i]).cancel();
+        platform::TweenHandle(flights_[2 * i + 1]).cancel();
+        if (platform::GameObject* badge = coinRewardAnim[i].get()) {
+            badge->SetActive(false);
+            badge->setLocalPosition(rewardFlight.home);
+        }
+    };
+    steps.fallingSound = false;
+    steps.atEnd = [home](int last) {
+        if (UserStatsManager* h = home.get()) h->coins = last;
+    };
+    return cardova::PlayScaleAnimationOnCollection(from, to, std::move(steps));
 }
 
 }  // namespace cardova

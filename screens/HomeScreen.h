@@ -9,10 +9,10 @@ namespace cardova {
 
 class UserStatsManager;
 
-// The home screen. For now: its first run (banner, music, missions), the
-// buttons that show a screen (the social screen and the shop among them), the
-// play button that slides the menu away and shows the table, and the slide
-// back when the table is left. The leaderboard button is the leaderboard's.
+// The home screen: its first run (banner, music, missions), the menu buttons
+// that each open one screen, the play button that slides the menu away and
+// shows the table, and the slide back when the table is left. A button whose
+// screen the scene does not hold only clicks.
 class HomeScreen : public platform::Component {
 public:
     platform::Ref<platform::GameObject> gamePlayScreen;
@@ -24,7 +24,7 @@ public:
     platform::Ref<platform::GameObject> missionAlert;
     platform::Ref<platform::GameObject> profile, mission, social;
     platform::Ref<platform::GameObject> settings, helpRules, leaderboard, Ad;
-    // The leaderboard's signed-out alert: the object shown and the element moved.
+    // The leaderboard's not-signed-in alert: alertLabel is shown and hidden, alertTween slides.
     platform::Ref<platform::GameObject> alertLabel;
     platform::Ref<platform::GameObject> alertTween;
     platform::Ref<platform::Text> alertText;

@@ -1,35 +1,31 @@
 #include "screens/InGamePopup.h"
 
 #include "platform/Log.h"
-#include "screens/SubScreenPopup.h"
-#include "services/NetworkManager.h"
 
 namespace cardova {
 
-namespace {
-void checkAgain() {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (NetworkManager* network = hub ? hub->networkManager.get() : nullptr) {
-        network->checkConnection();
-    } else {
-        platform::Log::error("Zarvik no network manager to check the connection again");
-    }
-}
-}  // namespace
+void InGamePopup::showInternetPopup() { OpenScreen(); }
 
 void InGamePopup::OpenScreen() { panel.open(*this, tweenParent.get()); }
 
 void InGamePopup::closeScreen() {
     CloseSteps steps;
-    steps.afterInactive = [] { checkAgain(); };
+    // Runs inside this screen's own closing sequence, so the popup is alive.
+    steps.afterInactive = [this] { checkConnection(); };
     panel.close(*this, tweenParent.get(), std::move(steps));
 }
 
-void InGamePopup::showInternetPopup() { OpenScreen(); }
-
 void InGamePopup::onOkayClick() {
     closeScreen();
-    checkAgain();
+    checkConnection();
+}
+
+void InGamePopup::checkConnection() {
+    if (checkConnectionWanted.empty()) {
+        platform::Log::warning("Zarvik no connectivity check to ask");
+        return;
+    }
+    checkConnectionWanted.raise();
 }
 
 }  // namespace cardova

@@ -13,7 +13,9 @@
 #include "player/MainApp.h"
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
+#include "screens/PopupScript.h"
 #include "services/LeaderboardScript.h"
+#include "services/RemoteSettingsHelper.h"
 
 namespace cardova {
 
@@ -28,6 +30,29 @@ platform::Ref<SubScreenPopup> SubScreenPopup::Instance() {
         _instance = hub->ref<SubScreenPopup>();
     }
     return _instance;
+}
+
+bool SubScreenPopup::updateAvailable(const std::string& running, const std::string& released) {
+    // An empty released version means the fetch failed or the key is absent:
+    // nothing is known, so an offline player is not asked to update.
+    return !released.empty() && released != running;
+}
+
+void SubScreenPopup::Start() {
+    // After the splash the fetch has long reported; a menu scene started on
+    // its own waits for it, so the check reads the released version.
+    RemoteSettingsHelper::whenLoaded(*this, "versionCheck", [](SubScreenPopup& self) { self.checkVersion(); });
+}
+
+void SubScreenPopup::checkVersion() {
+    const RemoteSettingsHelper* remote = RemoteSettingsHelper::instance.get();
+    const std::string& running = platform::Application::version();
+    if (!remote || !updateAvailable(running, remote->version)) return;
+    if (PopupScript* popup = popupScriptRef.get()) {
+        popup->openScreen();
+    } else {
+        platform::Log::error("Zarvik version ", remote->version, " is out but there is no update popup");
+    }
 }
 
 void SubScreenPopup::OnEnable() {

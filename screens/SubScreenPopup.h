@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -43,9 +45,14 @@ public:
     // The live hub, found in the running scene when the cache is empty; empty when there is none.
     static platform::Ref<SubScreenPopup> Instance();
 
+    // The version check: opens the update popup when a newer version is out.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    // A released version worth an update: known (not empty) and not the running one.
+    static bool updateAvailable(const std::string& running, const std::string& released);
 
     void updateUserCoin(int data);
     void updateUserXP(int data);
@@ -57,6 +64,8 @@ public:
     float fillAfter() const { return nextFillAmount; }
 
 private:
+    // Opens the update popup when a known released version differs from the running one.
+    void checkVersion();
     int coins = 0;
     int xp = 0;
     float currentFillAmount = 0.0f;

@@ -9,7 +9,13 @@
 
 namespace cardova {
 
-void NetworkManager::Start() { checkConnection(); }
+void NetworkManager::Start() {
+    // The no-internet popup asks for the checks (its OK, and its closing); this manager makes them.
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    if (InGamePopup* popup = hub ? hub->inGamepopup.get() : nullptr)
+        popup->checkConnectionWanted.add(ref<NetworkManager>(), "checkConnection", &NetworkManager::checkConnection);
+    checkConnection();
+}
 
 void NetworkManager::checkConnection() {
     StartCoroutine(checkInternetConnection([](bool connected) {

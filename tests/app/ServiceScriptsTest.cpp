@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "platform/BuildVersion.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/remote/RemoteSettingsClient.h"
 
@@ -17,7 +18,9 @@ const std::string kScripts = std::string(CARDOVA_SOURCE_DIR) + "/scripts/service
 // no source this run uses them at once, so the run does not race the fetch.
 void keepAdvertsOn(const TempDir& dir) {
     auto store = platform::SqlitePreferenceStore::open(platform::storeFileIn(dir.path()));
-    store->setString(platform::RemoteSettingsClient::kStoreKey, R"({"EnableAd":true,"Version":"1.0"})");
+    // The running version: a fresh game asks for no update.
+    store->setString(platform::RemoteSettingsClient::kStoreKey,
+                     std::string(R"({"EnableAd":true,"Version":")") + platform::kBuildVersion + "\"}");
     store->commit();
 }
 

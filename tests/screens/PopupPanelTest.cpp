@@ -12,7 +12,9 @@
 #include "platform/ui/Modal.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
+#include "screens/InGamePopup.h"
 #include "screens/PlayerProfile.h"
+#include "screens/PopupScript.h"
 #include "screens/PopupPanel.h"
 #include "screens/SubScreenPopup.h"
 
@@ -46,9 +48,12 @@ public:
     }
     platform::GameObject& panel(const std::string& screen) { return *object(screen).findChild("Panel"); }
     bool press(const std::string& name) { return object(name).get<platform::Button>()->press(); }
-    bool pressClose(const std::string& screen) {
-        return panel(screen).findChild("CloseButton")->get<platform::Button>()->press();
+    bool pressOn(const std::string& screen, const std::string& button) {
+        platform::GameObject* obj = panel(screen).findChild(button);
+        if (!obj) throw std::runtime_error("no button " + button + " on " + screen);
+        return obj->get<platform::Button>()->press();
     }
+    bool pressClose(const std::string& screen) { return pressOn(screen, "CloseButton"); }
     int sounds(const std::string& clip) const {
         int n = 0;
         if (auto* silent = dynamic_cast<platform::SilentAudioDevice*>(&engine_->audio()))
@@ -61,23 +66,30 @@ private:
 };
 
 void openLevelUp(Menu&) { SubScreenPopup::Instance()->levelupScreen->OpenScreen(); }
+void openUpdate(Menu&) { SubScreenPopup::Instance()->popupScriptRef->openScreen(); }
+void openNoInternet(Menu&) { SubScreenPopup::Instance()->inGamepopup->showInternetPopup(); }
 
-// One row per popup screen of the menu scene: how the player opens it and
-// what its opening and closing must look like.
+// One row per popup screen of the menu scene: how the player opens and closes
+// it and what its opening and closing must look like.
 struct PopupRow {
     const char* screen;  // the screen's object
     std::function<void(Menu&)> open;
+    const char* closeButton;  // on the panel
     float openSeconds, closeSeconds, inactiveAfter;
-    const char* closeSound;  // "" for none
+    int clicks;  // "ButtonSound" plays on the close press
 };
 
 const PopupRow kRows[] = {
-    {"ProfileScreen", [](Menu& m) { m.press("ProfileButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
-    {"MissionsScreen", [](Menu& m) { m.press("MissionButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
-    {"LevelUpScreen", openLevelUp, 0.5f, 0.5f, 1.0f, "ButtonSound"},
-    {"DailyOffers", [](Menu& m) { m.press("AdButton"); }, 0.5f, 0.5f, 0.2f, "ButtonSound"},
-    {"SettingsScreen", [](Menu& m) { m.press("SettingsButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
-    {"HelpScreen", [](Menu& m) { m.press("HelpButton"); }, 0.5f, 0.5f, 0.4f, "ButtonSound"},
+    {"ProfileScreen", [](Menu& m) { m.press("ProfileButton"); }, "CloseButton", 0.5f, 0.5f, 0.4f, 1},
+    // The continue button clicks itself, then the closing clicks.
+    {"MissionsScreen", [](Menu& m) { m.press("MissionButton"); }, "ContinueButton", 0.5f, 0.5f, 0.4f, 2},
+    {"LevelUpScreen", openLevelUp, "CloseButton", 0.5f, 0.5f, 1.0f, 1},
+    {"DailyOffers", [](Menu& m) { m.press("AdButton"); }, "CloseButton", 0.5f, 0.5f, 0.2f, 1},
+    {"ExitPopup", [](Menu& m) { m.press("QuitButton"); }, "CancelButton", 0.5f, 0.5f, 0.2f, 1},
+    {"UpdatePopup", openUpdate, "LaterButton", 0.3f, 0.3f, 0.3f, 0},
+    {"NoInternetPopup", openNoInternet, "OkButton", 0.4f, 0.4f, 0.001f, 1},
+    {"SettingsScreen", [](Menu& m) { m.press("SettingsButton"); }, "CloseButton", 0.5f, 0.5f, 0.4f, 1},
+    {"HelpScreen", [](Menu& m) { m.press("HelpButton"); }, "CloseButton", 0.5f, 0.5f, 0.4f, 1},
 };
 
 TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {
@@ -98,8 +110,8 @@ TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {
         EXPECT_EQ(content.localScale(), platform::Vec3::one());
 
         const int before = menu.sounds("ButtonSound");
-        ASSERT_TRUE(menu.pressClose(row.screen));
-        EXPECT_EQ(menu.sounds("ButtonSound") - before, std::string(row.closeSound) == "ButtonSound" ? 1 : 0);
+        ASSERT_TRUE(menu.pressOn(row.screen, row.closeButton));
+        EXPECT_EQ(menu.sounds("ButtonSound") - before, row.clicks);
         menu.step(frames(row.inactiveAfter) - 1);
         EXPECT_TRUE(root.activeSelf());
         menu.step(2);

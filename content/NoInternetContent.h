@@ -11,13 +11,13 @@ namespace cardova::content {
 
 struct MenuParts;
 
-struct NoInternetPopupParts {
+struct NoInternetParts {
     platform::Ref<platform::GameObject> root;  // "NoInternetPopup", hidden until a check fails
     platform::Ref<InGamePopup> popup;
-    platform::Ref<platform::Button> okButton;  // "OkButton"
+    platform::Ref<platform::Button> okButton;  // "OkButton": closes and checks again
 };
 
 // Builds the no-internet popup in the menu's popup layer and links it into the hub.
-NoInternetPopupParts addNoInternetPopup(MenuParts& menu);
+NoInternetParts addNoInternetPopup(MenuParts& menu);
 
 }  // namespace cardova::content
