@@ -6,30 +6,38 @@ namespace cardova {
 
 // A small open-addressing table from 64-bit keys to values, for the
 // advisor's memoised recursion: one lookup per state, no node allocations.
+// Key and value share a slot so that a lookup touches one cache line; the
+// all-ones key marks a free slot and is never stored.
 template <class V>
 class FlatMemo {
 public:
+    static constexpr std::uint64_t kFree = ~std::uint64_t{0};
+
     explicit FlatMemo(std::size_t capacityPow2 = 1u << 12) { reset(capacityPow2); }
 
     const V* find(std::uint64_t key) const {
         for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
-            if (!used_[i]) return nullptr;
-            if (keys_[i] == key) return &values_[i];
+            const Slot& s = slots_[i];
+            if (s.key == key) return &s.value;
+            if (s.key == kFree) return nullptr;
         }
     }
 
     void put(std::uint64_t key, const V& value) {
-        if ((size_ + 1) * 2 > keys_.size()) grow();
+        if ((size_ + 1) * 2 > slots_.size()) grow();
         insert(key, value);
     }
 
     std::size_t size() const { return size_; }
 
 private:
+    struct Slot {
+        std::uint64_t key = kFree;
+        V value{};
+    };
+
     void reset(std::size_t capacity) {
-        keys_.assign(capacity, 0);
-        values_.assign(capacity, V{});
-        used_.assign(capacity, 0);
+        slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
         size_ = 0;
     }
@@ -43,32 +51,28 @@ private:
 
     void insert(std::uint64_t key, const V& value) {
         for (std::size_t i = slot(key);; i = (i + 1) & mask_) {
-            if (!used_[i]) {
-                used_[i] = 1;
-                keys_[i] = key;
-                values_[i] = value;
+            Slot& s = slots_[i];
+            if (s.key == kFree) {
+                s.key = key;
+                s.value = value;
                 ++size_;
                 return;
             }
-            if (keys_[i] == key) {
-                values_[i] = value;
+            if (s.key == key) {
+                s.value = value;
                 return;
             }
         }
     }
 
     void grow() {
-        std::vector<std::uint64_t> keys = std::move(keys_);
-        std::vector<V> values = std::move(values_);
-        std::vector<std::uint8_t> used = std::move(used_);
-        reset(keys.size() * 2);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (used[i]) insert(keys[i], values[i]);
+        std::vector<Slot> old = std::move(slots_);
+        reset(old.size() * 2);
+        for (const Slot& s : old)
+            if (s.key != kFree) insert(s.key, s.value);
     }
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<V> values_;
-    std::vector<std::uint8_t> used_;
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
 };

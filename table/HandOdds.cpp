@@ -20,6 +20,17 @@ int settleClass(int total) { return total > 21 ? 22 : std::max(total, 16); }
 // more card is never worse than standing, and the stand need not be valued.
 bool hitNeverWorse(int total, int softAces) { return softAces > 0 ? total <= 16 : total <= 11; }
 
+// A right hand on a hard 9 or less can neither go over nor reach 21 with one
+// card (which would make the dealer take one), so the same holds for it.
+bool rightHitNeverWorse(int total, int softAces) { return softAces == 0 && total <= 9; }
+
+// The expected net result against the dealer's odds, `stake` being what was put down.
+double expect(const DealerFinish& f, const SettleReturns::Row& returns, double stake) {
+    double v = 0.0;
+    for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (returns[i] - stake);
+    return v;
+}
+
 }  // namespace
 
 double HandOdds::safeCardShare(int total, int softAces) const {
@@ -67,12 +78,7 @@ double HandOdds::overNextCard(int total, int softAces, F&& valueAfter) {
     return sum;
 }
 
-double HandOdds::stand(int total) {
-    const DealerFinish f = dealer_.finish(unseen_, false);
-    double v = 0.0;
-    for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (SettleReturns::stand(DealerFinish::totalAt(i), total) - 1.0);
-    return v;
-}
+double HandOdds::stand(int total) { return expect(dealer_.outcomes(unseen_).usual, SettleReturns::standRow(total), 1.0); }
 
 double HandOdds::hit(int total, int softAces) {
     // A hit to 21 ends the turn and settles as a stand on 21 would.
@@ -86,6 +92,7 @@ double HandOdds::bestUnsplit(int total, int softAces) {
     const std::uint64_t k = key(kUnsplit, total, softAces, 0);
     if (const double* v = memo_.find(k)) return *v;
     if (hitNeverWorse(total, softAces)) {
+        dealer_.passThrough(unseen_);
         const double v = hit(total, softAces);
         memo_.put(k, v);
         return v;
@@ -100,10 +107,7 @@ double HandOdds::doubleDown(int total, int softAces) {
     // Two stakes ride on the one card; the dealer then takes a card whatever its total.
     return overNextCard(total, softAces, [this](int t, int) {
         if (t > 21) return -2.0;
-        const DealerFinish f = dealer_.finish(unseen_, true);
-        double v = 0.0;
-        for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (SettleReturns::stand(DealerFinish::totalAt(i), t) - 1.0);
-        return 2.0 * v;
+        return 2.0 * expect(dealer_.outcomes(unseen_).forced, SettleReturns::standRow(t), 1.0);
     });
 }
 
@@ -123,6 +127,7 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
     if (total >= 21) return leftStand(rightFirst, total);
     const std::uint64_t k = key(kLeft, total, softAces, rightFirst);
     if (const double* v = memo_.find(k)) return *v;
+    dealer_.passThrough(unseen_);
     // The same holds for the left hand, whose stand only starts the right one.
     // (Not for the right hand: its 21 makes the dealer take a card, which may
     // cost the left hand.)
@@ -141,6 +146,7 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
 double HandOdds::rightStart(int rightFirst, int leftTotal) {
     const std::uint64_t k = key(kRightStart, leftTotal, rightFirst, 0);
     if (const double* v = memo_.find(k)) return *v;
+    dealer_.passThrough(unseen_);
     const int soft = rightFirst == kAceCount ? 1 : 0;
     const double v = overNextCard(rightFirst, soft, [&](int t, int s) { return rightBest(leftTotal, t, s); });
     memo_.put(k, v);
@@ -166,6 +172,12 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
     if (total == 21) return settleSplit(leftTotal, 21, true);
     const std::uint64_t k = key(kRight, total, softAces, leftTotal);
     if (const double* v = memo_.find(k)) return *v;
+    if (rightHitNeverWorse(total, softAces)) {
+        dealer_.passThrough(unseen_);
+        const double v = rightHit(leftTotal, total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
     const double leftBestCase = leftTotal > 21 ? -1.0 : 0.5;
     const double v = bestOf(rightStand(leftTotal, total), total, softAces, leftBestCase + 0.5, leftBestCase - 1.0,
                             [&] { return rightHit(leftTotal, total, softAces); });
@@ -174,11 +186,8 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
 }
 
 double HandOdds::settleSplit(int leftTotal, int rightTotal, bool forcedDealerCard) {
-    const DealerFinish f = dealer_.finish(unseen_, forcedDealerCard);
-    double v = 0.0;
-    for (std::size_t i = 0; i < f.p.size(); ++i)
-        v += f.p[i] * (SettleReturns::split(leftTotal, rightTotal, DealerFinish::totalAt(i)) - 2.0);
-    return v;
+    const DealerOutcomes& o = dealer_.outcomes(unseen_);
+    return expect(forcedDealerCard ? o.forced : o.usual, SettleReturns::splitRow(leftTotal, rightTotal), 2.0);
 }
 
 }  // namespace cardova

@@ -25,6 +25,7 @@ UnseenCards::UnseenCards() {
         counts_[static_cast<std::size_t>(k)] = n;
         total_ += n;
         code_ += static_cast<std::uint32_t>(n) * weight(k);
+        packed_ += static_cast<std::uint64_t>(n) << (6 * k);
     }
 }
 
