@@ -12,15 +12,6 @@ namespace cardova {
 namespace {
 
 constexpr int kDealerStands = 17;
-
-// Two doubles at once, in the vector registers every target has.
-using V2 = double __attribute__((vector_size(16)));
-inline V2 load(const double* p) {
-    V2 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void store(double* p, V2 v) { std::memcpy(p, &v, sizeof v); }
 constexpr int kKinds = UnseenCards::kKinds;
 constexpr int kUpCounts = 10;  // up card counts 2..11
 constexpr std::size_t kMostCards = 24;
@@ -156,6 +147,58 @@ std::array<double, kMostCards> perOrder(int n) {
     return q;
 }
 
+// Taking a card of a kind with a left scales the weight of an ending that
+// uses m of them by (a - m) / a, that is 1 - m / a.
+struct Taken {
+    const double* copies;
+    double perCard;
+};
+using Parts = std::array<std::array<double, 6>, 3>;
+
+// Four endings at a time: the compiler splits the block into what the
+// machine has, and a wider copy is picked at load time where the CPU has it.
+// Every copy does the same operations lane by lane, so the sums agree.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CARDOVA_WIDE __attribute__((target_clones("avx2", "default")))
+#else
+#define CARDOVA_WIDE
+#endif
+using V4 = double __attribute__((vector_size(4 * sizeof(double))));
+
+CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* out, const Taken* taken,
+                              std::size_t count, const double* perOrder, Parts& parts) {
+    static_assert(DealerEndings::kBlock == 4);
+    const V4 one = {1.0, 1.0, 1.0, 1.0};
+    // Nearly always one card: the set asked for lies just inside the link before.
+    const double* m1 = taken[0].copies;
+    const double c1 = taken[0].perCard;
+    for (const DealerEndings::Group& g : d.groups) {
+        V4 sum = {0.0, 0.0, 0.0, 0.0};
+        if (count == 1) {
+            for (std::size_t e = g.begin; e < g.end; e += DealerEndings::kBlock) {
+                V4 w, m;
+                std::memcpy(&w, in + e, sizeof w);
+                std::memcpy(&m, m1 + e, sizeof m);
+                w *= one - m * c1;
+                std::memcpy(out + e, &w, sizeof w);
+                sum += w;
+            }
+        } else {
+            for (std::size_t e = g.begin; e < g.end; e += DealerEndings::kBlock) {
+                V4 w, m;
+                std::memcpy(&w, in + e, sizeof w);
+                for (std::size_t t = 0; t < count; ++t) {
+                    std::memcpy(&m, taken[t].copies + e, sizeof m);
+                    w *= one - m * taken[t].perCard;
+                }
+                std::memcpy(out + e, &w, sizeof w);
+                sum += w;
+            }
+        }
+        parts[g.part][g.bucket] += ((sum[0] + sum[2]) + (sum[1] + sum[3])) * perOrder[g.cards];
+    }
+}
+
 }  // namespace
 
 const DealerEndings& DealerEndings::of(int upCount) {
@@ -220,12 +263,6 @@ DealerOutcomes DealerOdds::weigh(std::size_t link) {
     Link& to = chain_[link];
     const Link& base = chain_[from];
 
-    // Taking a card of a kind with a left scales the weight of an ending
-    // that uses m of them by (a - m) / a, that is 1 - m / a.
-    struct Taken {
-        const double* copies;
-        double perCard;
-    };
     std::array<Taken, 52> taken{};
     std::size_t count = 0;
     int total = 0;
@@ -235,47 +272,11 @@ DealerOutcomes DealerOdds::weigh(std::size_t link) {
             taken[count++] = {endings_.copies[static_cast<std::size_t>(k)].data(), 1.0 / a};
         total += left;
     }
+    // A link always has fewer cards than the one before it.
     to.weight.resize(endings_.size());
-    const double* in = base.weight.data();
-    double* out = to.weight.data();
-
-    // Two lanes at a time, two pairs per block; the sums per group on the way.
     const auto q = perOrder(total);
-    std::array<std::array<double, 6>, 3> parts{};
-    auto pass = [&](auto scaleBlock) {
-        for (const DealerEndings::Group& g : endings_.groups) {
-            V2 s0 = {0.0, 0.0}, s1 = s0;
-            for (std::size_t e = g.begin; e < g.end; e += DealerEndings::kBlock) {
-                V2 w0 = load(in + e), w1 = load(in + e + 2);
-                scaleBlock(e, w0, w1);
-                store(out + e, w0);
-                store(out + e + 2, w1);
-                s0 += w0;
-                s1 += w1;
-            }
-            const V2 s = s0 + s1;
-            parts[g.part][g.bucket] += (s[0] + s[1]) * q[g.cards];
-        }
-    };
-    const V2 one = {1.0, 1.0};
-    if (count == 1) {
-        // Nearly always: the set asked for has one card fewer than the link before.
-        const double* m = taken[0].copies;
-        const double c = taken[0].perCard;
-        pass([&](std::size_t e, V2& w0, V2& w1) {
-            w0 *= one - load(m + e) * c;
-            w1 *= one - load(m + e + 2) * c;
-        });
-    } else {
-        pass([&](std::size_t e, V2& w0, V2& w1) {
-            for (std::size_t t = 0; t < count; ++t) {
-                const double* m = taken[t].copies + e;
-                const double c = taken[t].perCard;
-                w0 *= one - load(m) * c;
-                w1 *= one - load(m + 2) * c;
-            }
-        });
-    }
+    Parts parts{};
+    scaleAndSum(endings_, base.weight.data(), to.weight.data(), taken.data(), count, q.data(), parts);
     to.weighed = true;
 
     DealerOutcomes o;

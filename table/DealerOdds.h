@@ -74,6 +74,8 @@ public:
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
     void passThrough(const UnseenCards& unseen) { follow(unseen); }
+    // The odds for these cards are about to be asked for.
+    void prefetch(std::uint32_t code) const { memo_.prefetch(code); }
 
 private:
     struct Link {

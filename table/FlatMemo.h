@@ -23,8 +23,11 @@ public:
         }
     }
 
+    // Starts fetching the slot of a key that is about to be looked up.
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[slot(key)]); }
+
     void put(std::uint64_t key, const V& value) {
-        if ((size_ + 1) * 2 > slots_.size()) grow();
+        if ((size_ + 1) * 4 > slots_.size() * 3) grow();
         insert(key, value);
     }
 

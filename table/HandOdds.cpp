@@ -54,11 +54,6 @@ double HandOdds::bestOf(double standValue, int total, int softAces, double bestA
 
 HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen) : up_(dealerUpCount), unseen_(unseen), dealer_(dealerUpCount) {}
 
-std::uint64_t HandOdds::key(int tag, int a, int b, int c) const {
-    return static_cast<std::uint64_t>(unseen_.code()) | static_cast<std::uint64_t>(a) << 25 |
-           static_cast<std::uint64_t>(b) << 31 | static_cast<std::uint64_t>(c) << 37 |
-           static_cast<std::uint64_t>(tag) << 43;
-}
 
 // The chance-weighted sum over the next card of valueAfter(total, softAces),
 // with that card taken out of the unseen ones while it is valued.
@@ -119,6 +114,12 @@ double HandOdds::split(int pairCount) {
 double HandOdds::leftStand(int rightFirst, int leftTotal) { return rightStart(rightFirst, settleClass(leftTotal)); }
 
 double HandOdds::leftHit(int rightFirst, int leftTotal, int leftSoftAces) {
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        if (unseen_.left(kind) == 0) continue;
+        int t = leftTotal, s = leftSoftAces;
+        addByAceRule(t, s, UnseenCards::countOf(kind));
+        if (t < 21) memo_.prefetch(keyAt(unseen_.codeWithout(kind), kLeft, t, s, rightFirst));
+    }
     return overNextCard(leftTotal, leftSoftAces, [&](int t, int s) { return leftBest(rightFirst, t, s); });
 }
 
@@ -159,6 +160,17 @@ double HandOdds::rightStand(int leftTotal, int rightTotal) {
 
 double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
     const int left = settleClass(leftTotal);
+    // What each card leads to is mostly far apart in memory: ask for all of it first.
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        if (unseen_.left(kind) == 0) continue;
+        int t = rightTotal, s = rightSoftAces;
+        addByAceRule(t, s, UnseenCards::countOf(kind));
+        const std::uint32_t code = unseen_.codeWithout(kind);
+        if (t >= 21)
+            dealer_.prefetch(code);
+        else
+            memo_.prefetch(keyAt(code, kRight, t, s, left));
+    }
     return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) { return rightBest(left, t, s); });
 }
 

@@ -48,8 +48,14 @@ public:
         packed_ += std::uint64_t{1} << (6 * kind);
     }
 
+    // The code once one card of this kind is taken.
+    std::uint32_t codeWithout(int kind) const { return code_ - weight(kind); }
+
 private:
-    static std::uint32_t weight(int kind);
+    // Mixed radix: 5 values (0..4) for every kind but the tens, 17 (0..16) for them.
+    static constexpr std::array<std::uint32_t, kKinds> kWeights{1, 5, 25, 125, 625, 3125, 15625, 78125, 390625,
+                                                                390625 * 17};
+    static constexpr std::uint32_t weight(int kind) { return kWeights[static_cast<std::size_t>(kind)]; }
 
     std::array<int, kKinds> counts_{};
     int total_ = 0;
