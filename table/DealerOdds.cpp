@@ -136,15 +136,21 @@ DealerEndings build(int up) {
 }
 
 // 1 / (n (n-1) ... (n-j+1)): the chance of one given order of j cards out of n.
-std::array<double, kMostCards> perOrder(int n) {
-    std::array<double, kMostCards> q{};
-    double v = 1.0;
-    for (std::size_t j = 0; j < q.size(); ++j) {
-        q[j] = v;
-        const int rest = n - static_cast<int>(j);
-        v = rest > 0 ? v / rest : 0.0;
-    }
-    return q;
+using PerOrder = std::array<double, kMostCards>;
+const PerOrder& perOrder(int n) {
+    static const auto table = [] {
+        std::array<PerOrder, 53> t{};
+        for (int cards = 0; cards < static_cast<int>(t.size()); ++cards) {
+            double v = 1.0;
+            for (std::size_t j = 0; j < kMostCards; ++j) {
+                t[static_cast<std::size_t>(cards)][j] = v;
+                const int rest = cards - static_cast<int>(j);
+                v = rest > 0 ? v / rest : 0.0;
+            }
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(std::clamp(n, 0, 52))];
 }
 
 // Taking a card of a kind with a left scales the weight of an ending that
@@ -263,7 +269,7 @@ DealerOutcomes DealerOdds::weigh(std::size_t link) {
     Link& to = chain_[link];
     const Link& base = chain_[from];
 
-    std::array<Taken, 52> taken{};
+    std::array<Taken, 52> taken;  // filled up to `count`
     std::size_t count = 0;
     int total = 0;
     for (int k = 0; k < kKinds; ++k) {
@@ -274,7 +280,7 @@ DealerOutcomes DealerOdds::weigh(std::size_t link) {
     }
     // A link always has fewer cards than the one before it.
     to.weight.resize(endings_.size());
-    const auto q = perOrder(total);
+    const PerOrder& q = perOrder(total);
     Parts parts{};
     scaleAndSum(endings_, base.weight.data(), to.weight.data(), taken.data(), count, q.data(), parts);
     to.weighed = true;

@@ -93,7 +93,7 @@ private:
     const DealerEndings& endings_;
     std::vector<Link> chain_;  // each set inside the one before
     std::size_t depth_ = 0;    // links in use
-    FlatMemo<DealerOutcomes> memo_{1u << 12};
+    FlatMemo<DealerOutcomes> memo_{1u << 8};
 };
 
 }  // namespace cardova

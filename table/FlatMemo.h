@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace cardova {
 
@@ -27,7 +32,7 @@ public:
     void prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[slot(key)]); }
 
     void put(std::uint64_t key, const V& value) {
-        if ((size_ + 1) * 4 > slots_.size() * 3) grow();
+        if ((size_ + 1) * 4 > capacity_ * 3) grow();
         insert(key, value);
     }
 
@@ -39,8 +44,25 @@ private:
         V value{};
     };
 
+    struct Free {
+        void operator()(Slot* p) const { std::free(p); }
+    };
+
+    // A large table is looked up at random all over: on Linux it asks for
+    // huge pages, so that a lookup does not also miss the address cache.
     void reset(std::size_t capacity) {
-        slots_.assign(capacity, Slot{});
+        constexpr std::size_t kHuge = std::size_t{2} << 20;
+        std::size_t bytes = capacity * sizeof(Slot);
+        const std::size_t align = bytes >= kHuge ? kHuge : 64;
+        bytes = (bytes + align - 1) / align * align;
+        Slot* p = static_cast<Slot*>(std::aligned_alloc(align, bytes));
+        if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        if (align == kHuge) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+        std::uninitialized_fill_n(p, capacity, Slot{});
+        slots_.reset(p);
+        capacity_ = capacity;
         mask_ = capacity - 1;
         size_ = 0;
     }
@@ -69,13 +91,15 @@ private:
     }
 
     void grow() {
-        std::vector<Slot> old = std::move(slots_);
-        reset(old.size() * 2);
-        for (const Slot& s : old)
-            if (s.key != kFree) insert(s.key, s.value);
+        std::unique_ptr<Slot[], Free> old = std::move(slots_);
+        const std::size_t oldCapacity = capacity_;
+        reset(oldCapacity * 2);
+        for (std::size_t i = 0; i < oldCapacity; ++i)
+            if (old[i].key != kFree) insert(old[i].key, old[i].value);
     }
 
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[], Free> slots_;
+    std::size_t capacity_ = 0;
     std::size_t mask_ = 0;
     std::size_t size_ = 0;
 };

@@ -62,7 +62,7 @@ private:
     int up_;
     UnseenCards unseen_;
     DealerOdds dealer_;
-    FlatMemo<double> memo_{1u << 12};
+    FlatMemo<double> memo_{1u << 8};
 };
 
 }  // namespace cardova
