@@ -178,10 +178,14 @@ CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* 
     // Nearly always one card: the set asked for lies just inside the link before.
     const double* m1 = taken[0].copies;
     const double c1 = taken[0].perCard;
+    // Lanes stay apart until the very end, so a group costs no more than its blocks.
+    std::array<V4, 3 * 6> totals;
+    for (V4& t : totals) t = V4{0.0, 0.0, 0.0, 0.0};
     for (const DealerEndings::Group& g : d.groups) {
         V4 sum = {0.0, 0.0, 0.0, 0.0};
+        const std::size_t begin = g.begin, end = g.end;  // not read again after each store
         if (count == 1) {
-            for (std::size_t e = g.begin; e < g.end; e += DealerEndings::kBlock) {
+            for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
                 V4 w, m;
                 std::memcpy(&w, in + e, sizeof w);
                 std::memcpy(&m, m1 + e, sizeof m);
@@ -190,7 +194,7 @@ CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* 
                 sum += w;
             }
         } else {
-            for (std::size_t e = g.begin; e < g.end; e += DealerEndings::kBlock) {
+            for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
                 V4 w, m;
                 std::memcpy(&w, in + e, sizeof w);
                 for (std::size_t t = 0; t < count; ++t) {
@@ -201,8 +205,13 @@ CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* 
                 sum += w;
             }
         }
-        parts[g.part][g.bucket] += ((sum[0] + sum[2]) + (sum[1] + sum[3])) * perOrder[g.cards];
+        totals[static_cast<std::size_t>(g.part * 6 + g.bucket)] += sum * perOrder[g.cards];
     }
+    for (std::size_t part = 0; part < 3; ++part)
+        for (std::size_t b = 0; b < 6; ++b) {
+            const V4& t = totals[part * 6 + b];
+            parts[part][b] = (t[0] + t[2]) + (t[1] + t[3]);
+        }
 }
 
 }  // namespace
