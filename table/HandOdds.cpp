@@ -21,8 +21,16 @@ int settleClass(int total) { return total > 21 ? 22 : std::max(total, 16); }
 bool hitNeverWorse(int total, int softAces) { return softAces > 0 ? total <= 16 : total <= 11; }
 
 // A right hand on a hard 9 or less can neither go over nor reach 21 with one
-// card (which would make the dealer take one), so the same holds for it.
-bool rightHitNeverWorse(int total, int softAces) { return softAces == 0 && total <= 9; }
+// card (which would make the dealer take one), so the same holds for it. So
+// it does on a hard 11 or a soft 16 or less while the left hand cannot beat
+// a dealer who stands on his first two cards (16 or less, 17, or bust): a
+// 21 then wins or pushes whatever the forced card does, and where the
+// dealer would have drawn anyway the forced card changes nothing.
+bool rightHitNeverWorse(int total, int softAces, int leftClass) {
+    if (softAces == 0 && total <= 9) return true;
+    if (leftClass > 17 && leftClass <= 21) return false;
+    return softAces > 0 ? total <= 16 : total <= 11;
+}
 
 // The expected net result against the dealer's odds, `stake` being what was put down.
 double expect(const DealerFinish& f, const SettleReturns::Row& returns, double stake) {
@@ -166,10 +174,12 @@ double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
         int t = rightTotal, s = rightSoftAces;
         addByAceRule(t, s, UnseenCards::countOf(kind));
         const std::uint32_t code = unseen_.codeWithout(kind);
-        if (t >= 21)
+        if (t >= 21) {
             dealer_.prefetch(code);
-        else
+        } else {
             memo_.prefetch(keyAt(code, kRight, t, s, left));
+            dealer_.prefetch(code);
+        }
     }
     return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) { return rightBest(left, t, s); });
 }
@@ -184,7 +194,7 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
     if (total == 21) return settleSplit(leftTotal, 21, true);
     const std::uint64_t k = key(kRight, total, softAces, leftTotal);
     if (const double* v = memo_.find(k)) return *v;
-    if (rightHitNeverWorse(total, softAces)) {
+    if (rightHitNeverWorse(total, softAces, leftTotal)) {
         dealer_.passThrough(unseen_);
         const double v = rightHit(leftTotal, total, softAces);
         memo_.put(k, v);
