@@ -71,6 +71,12 @@ public:
     DealerFinish finish(const UnseenCards& unseen, bool forced);
     // Valid until the next call.
     const DealerOutcomes& outcomes(const UnseenCards& unseen);
+    // The same where the search goes no deeper, so the set need not be kept
+    // in the chain when its odds are known already.
+    DealerOutcomes outcomesAtEnd(const UnseenCards& unseen) {
+        if (const DealerOutcomes* known = memo_.find(unseen.code())) return *known;
+        return outcomes(unseen);
+    }
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
     void passThrough(const UnseenCards& unseen) { follow(unseen); }

@@ -110,7 +110,7 @@ double HandOdds::doubleDown(int total, int softAces) {
     // Two stakes ride on the one card; the dealer then takes a card whatever its total.
     return overNextCard(total, softAces, [this](int t, int) {
         if (t > 21) return -2.0;
-        return 2.0 * expect(dealer_.outcomes(unseen_).forced, SettleReturns::standRow(t), 1.0);
+        return 2.0 * expect(dealer_.outcomesAtEnd(unseen_).forced, SettleReturns::standRow(t), 1.0);
     });
 }
 
@@ -208,8 +208,10 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
 }
 
 double HandOdds::settleSplit(int leftTotal, int rightTotal, bool forcedDealerCard) {
-    const DealerOutcomes& o = dealer_.outcomes(unseen_);
-    return expect(forcedDealerCard ? o.forced : o.usual, SettleReturns::splitRow(leftTotal, rightTotal), 2.0);
+    // The forced card only follows a right hand that is finished.
+    if (forcedDealerCard)
+        return expect(dealer_.outcomesAtEnd(unseen_).forced, SettleReturns::splitRow(leftTotal, rightTotal), 2.0);
+    return expect(dealer_.outcomes(unseen_).usual, SettleReturns::splitRow(leftTotal, rightTotal), 2.0);
 }
 
 }  // namespace cardova
