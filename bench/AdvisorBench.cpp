@@ -36,6 +36,9 @@ void BM_AdvisorHard16v10(benchmark::State& s) { allMoves(s, C::KING, {C::TEN, C:
 void BM_AdvisorSoft13v5(benchmark::State& s) { allMoves(s, C::FIVE, {C::ACE, C::TWO}); }
 // The slowest opening hand that is not a pair.
 void BM_AdvisorSoft13v2(benchmark::State& s) { allMoves(s, C::TWO, {C::ACE, C::TWO}); }
+// The slowest opening hands that are not pairs, of every hand against every up card.
+void BM_AdvisorHard5vAce(benchmark::State& s) { allMoves(s, C::ACE, {C::TWO, C::THREE}); }
+void BM_AdvisorSoft13vAce(benchmark::State& s) { allMoves(s, C::ACE, {C::ACE, C::TWO}); }
 void BM_AdvisorHard12vAce(benchmark::State& s) { allMoves(s, C::ACE, {C::SEVEN, C::FIVE}); }
 void BM_AdvisorAfterHit7v6(benchmark::State& s) { allMoves(s, C::SIX, {C::TWO, C::THREE, C::TWO}); }
 void BM_AdvisorPairEightsV10(benchmark::State& s) { allMoves(s, C::KING, {C::EIGHT, C::EIGHT}); }
@@ -43,6 +46,9 @@ void BM_AdvisorPairAcesV6(benchmark::State& s) { allMoves(s, C::SIX, {C::ACE, C:
 // Among the slowest pairs, with the split.
 void BM_AdvisorPairTwosV2(benchmark::State& s) { allMoves(s, C::TWO, {C::TWO, C::TWO}); }
 void BM_AdvisorPairThreesV7(benchmark::State& s) { allMoves(s, C::SEVEN, {C::THREE, C::THREE}); }
+// The slowest pair with the split, of every pair against every up card.
+void BM_AdvisorPairTwosVAce(benchmark::State& s) { allMoves(s, C::ACE, {C::TWO, C::TWO}); }
+void BM_AdvisorPairTwosV10(benchmark::State& s) { allMoves(s, C::KING, {C::TWO, C::TWO}); }
 
 #define ADVISOR_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true)
 ADVISOR_BENCH(BM_AdvisorBaselineStandOnly);
@@ -50,11 +56,15 @@ ADVISOR_BENCH(BM_AdvisorHard5v2);
 ADVISOR_BENCH(BM_AdvisorHard16v10);
 ADVISOR_BENCH(BM_AdvisorSoft13v5);
 ADVISOR_BENCH(BM_AdvisorSoft13v2);
+ADVISOR_BENCH(BM_AdvisorHard5vAce);
+ADVISOR_BENCH(BM_AdvisorSoft13vAce);
 ADVISOR_BENCH(BM_AdvisorHard12vAce);
 ADVISOR_BENCH(BM_AdvisorAfterHit7v6);
 ADVISOR_BENCH(BM_AdvisorPairEightsV10);
 ADVISOR_BENCH(BM_AdvisorPairAcesV6);
 ADVISOR_BENCH(BM_AdvisorPairTwosV2);
 ADVISOR_BENCH(BM_AdvisorPairThreesV7);
+ADVISOR_BENCH(BM_AdvisorPairTwosVAce);
+ADVISOR_BENCH(BM_AdvisorPairTwosV10);
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "table/DealerOdds.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <tuple>
-#include <unordered_map>
 
 #include "table/AceRule.h"
 
@@ -11,125 +12,295 @@ namespace cardova {
 namespace {
 
 constexpr int kDealerStands = 17;
-constexpr int kMaxCopies = 17;  // 0..16 of one kind
-constexpr int kUpCounts = 10;   // up card counts 2..11
+constexpr int kKinds = UnseenCards::kKinds;
+constexpr int kUpCounts = 10;  // up card counts 2..11
+constexpr std::size_t kMostCards = 24;
 
+using Copies = std::array<std::uint8_t, kKinds>;
+
+struct Ending {
+    std::uint8_t part = 0, bucket = 0, cards = 0;
+    Copies taken{};
+    double orders = 0;
+};
+
+// Walks every order in which the dealer can draw and counts the orders of
+// each multiset of cards taken.
 struct Builder {
-    std::array<int, UnseenCards::kKinds> left{};
-    std::array<int, UnseenCards::kKinds> taken{};
-    std::unordered_map<std::uint64_t, DealerEndings::Ending> found;
+    std::array<int, kKinds> left{};
+    Copies taken{};
     int cards = 0;
-
-    std::uint64_t key() const {
-        std::uint64_t k = 0;
-        for (int t : taken) k = k * kMaxCopies + static_cast<std::uint64_t>(t);
-        return k;
-    }
+    std::uint8_t part = DealerEndings::kUsual;
+    std::map<std::pair<std::uint8_t, Copies>, Ending> found;
 
     void end(int total) {
-        auto [it, fresh] = found.try_emplace(key());
-        DealerEndings::Ending& e = it->second;
+        auto [it, fresh] = found.try_emplace({part, taken});
+        Ending& e = it->second;
         if (fresh) {
+            e.part = part;
             e.bucket = static_cast<std::uint8_t>(total > 21 ? DealerFinish::kBust : total - kDealerStands);
             e.cards = static_cast<std::uint8_t>(cards);
-            for (int k = 0; k < UnseenCards::kKinds; ++k)
-                if (taken[static_cast<std::size_t>(k)] > 0)
-                    e.factor[e.kinds++] = static_cast<std::uint8_t>(k * kMaxCopies + taken[static_cast<std::size_t>(k)]);
+            e.taken = taken;
         }
         e.orders += 1.0;
     }
 
-    // `mustTake` cards are drawn whatever the total: the hole card, and the forced one.
+    void take(int kind, int total, int soft, int mustTake) {
+        int t = total, s = soft;
+        addByAceRule(t, s, UnseenCards::countOf(kind));
+        auto& l = left[static_cast<std::size_t>(kind)];
+        --l;
+        ++taken[static_cast<std::size_t>(kind)];
+        ++cards;
+        draw(t, s, mustTake);
+        --cards;
+        --taken[static_cast<std::size_t>(kind)];
+        ++l;
+    }
+
+    // `mustTake` cards are drawn whatever the total.
     void draw(int total, int soft, int mustTake) {
         if (mustTake == 0 && total >= kDealerStands) {
             end(total);
             return;
         }
-        for (int k = 0; k < UnseenCards::kKinds; ++k) {
-            auto& l = left[static_cast<std::size_t>(k)];
-            if (l == 0) continue;
-            int t = total, s = soft;
-            addByAceRule(t, s, UnseenCards::countOf(k));
-            --l;
-            ++taken[static_cast<std::size_t>(k)];
-            ++cards;
-            draw(t, s, mustTake > 0 ? mustTake - 1 : 0);
-            --cards;
-            --taken[static_cast<std::size_t>(k)];
-            ++l;
-        }
+        for (int k = 0; k < kKinds; ++k)
+            if (left[static_cast<std::size_t>(k)] > 0) take(k, total, soft, mustTake > 0 ? mustTake - 1 : 0);
     }
 };
 
-DealerEndings build(int up, bool forced) {
+double falling(int c, int m) {
+    double f = 1.0;
+    for (int i = 0; i < m; ++i) f *= c - i;
+    return f;
+}
+
+DealerEndings build(int up) {
     Builder b;
-    const UnseenCards deck;
-    for (int k = 0; k < UnseenCards::kKinds; ++k) b.left[static_cast<std::size_t>(k)] = deck.left(k);
+    const UnseenCards fullDeck;
+    for (int k = 0; k < kKinds; ++k) b.left[static_cast<std::size_t>(k)] = fullDeck.left(k);
     --b.left[static_cast<std::size_t>(up - 2)];
     int total = 0, soft = 0;
     addByAceRule(total, soft, up);
-    b.draw(total, soft, forced ? 2 : 1);
-    DealerEndings d;
-    d.endings.reserve(b.found.size());
-    for (auto& [key, e] : b.found) d.endings.push_back(e);
+
+    b.draw(total, soft, 1);
+    std::vector<Ending> all;
+    for (auto& [key, e] : b.found) {
+        all.push_back(e);
+        if (e.cards == 1) {
+            all.back().part = DealerEndings::kStandsOnTwo;
+            all.push_back(e);
+        }
+    }
+    // The forced rule, for hole cards that already make 17 or more.
+    b.found.clear();
+    b.part = DealerEndings::kForcedOn;
+    for (int k = 0; k < kKinds; ++k) {
+        if (b.left[static_cast<std::size_t>(k)] == 0) continue;
+        int t = total, s = soft;
+        addByAceRule(t, s, UnseenCards::countOf(k));
+        if (t >= kDealerStands) b.take(k, total, soft, 1);
+    }
+    for (auto& [key, e] : b.found) all.push_back(e);
+
     // A fixed order, so that the sums come out the same on every run.
-    std::sort(d.endings.begin(), d.endings.end(), [](const auto& x, const auto& y) {
-        return std::tie(x.factor, x.kinds) < std::tie(y.factor, y.kinds);
+    std::sort(all.begin(), all.end(), [](const Ending& x, const Ending& y) {
+        return std::tie(x.part, x.bucket, x.cards, x.taken) < std::tie(y.part, y.bucket, y.cards, y.taken);
     });
+
+    DealerEndings d;
+    d.deck = b.left;
+    auto pushEnding = [&](const Ending& e, double orders) {
+        double w = orders;
+        for (int k = 0; k < kKinds; ++k) {
+            const int m = e.taken[static_cast<std::size_t>(k)];
+            d.copies[static_cast<std::size_t>(k)].push_back(m);
+            w *= falling(d.deck[static_cast<std::size_t>(k)], m);
+        }
+        d.fromDeck.push_back(w);
+    };
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Ending& e = all[i];
+        const std::uint32_t at = static_cast<std::uint32_t>(d.size());
+        if (d.groups.empty() || d.groups.back().part != e.part || d.groups.back().bucket != e.bucket ||
+            d.groups.back().cards != e.cards)
+            d.groups.push_back({at, at, e.part, e.bucket, e.cards});
+        pushEnding(e, e.orders);
+        // Pad the group to whole blocks with endings of no weight.
+        if (i + 1 == all.size() || std::tie(all[i + 1].part, all[i + 1].bucket, all[i + 1].cards) !=
+                                       std::tie(e.part, e.bucket, e.cards))
+            while (d.size() % DealerEndings::kBlock != 0) pushEnding(e, 0.0);
+        d.groups.back().end = static_cast<std::uint32_t>(d.size());
+    }
     return d;
+}
+
+// 1 / (n (n-1) ... (n-j+1)): the chance of one given order of j cards out of n.
+using PerOrder = std::array<double, kMostCards>;
+const PerOrder& perOrder(int n) {
+    static const auto table = [] {
+        std::array<PerOrder, 53> t{};
+        for (int cards = 0; cards < static_cast<int>(t.size()); ++cards) {
+            double v = 1.0;
+            for (std::size_t j = 0; j < kMostCards; ++j) {
+                t[static_cast<std::size_t>(cards)][j] = v;
+                const int rest = cards - static_cast<int>(j);
+                v = rest > 0 ? v / rest : 0.0;
+            }
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(std::clamp(n, 0, 52))];
+}
+
+// Taking a card of a kind with a left scales the weight of an ending that
+// uses m of them by (a - m) / a, that is 1 - m / a.
+struct Taken {
+    const double* copies;
+    double perCard;
+};
+using Parts = std::array<std::array<double, 6>, 3>;
+
+// Four endings at a time: the compiler splits the block into what the
+// machine has, and a wider copy is picked at load time where the CPU has it.
+// Every copy does the same operations lane by lane, so the sums agree.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CARDOVA_WIDE __attribute__((target_clones("avx2", "default")))
+#else
+#define CARDOVA_WIDE
+#endif
+using V4 = double __attribute__((vector_size(4 * sizeof(double))));
+
+CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* out, const Taken* taken,
+                              std::size_t count, const double* perOrder, Parts& parts) {
+    static_assert(DealerEndings::kBlock == 4);
+    const V4 one = {1.0, 1.0, 1.0, 1.0};
+    // Nearly always one card: the set asked for lies just inside the link before.
+    const double* m1 = taken[0].copies;
+    const double c1 = taken[0].perCard;
+    // Lanes stay apart until the very end, so a group costs no more than its blocks.
+    std::array<V4, 3 * 6> totals;
+    for (V4& t : totals) t = V4{0.0, 0.0, 0.0, 0.0};
+    for (const DealerEndings::Group& g : d.groups) {
+        V4 sum = {0.0, 0.0, 0.0, 0.0};
+        const std::size_t begin = g.begin, end = g.end;  // not read again after each store
+        if (count == 1) {
+            for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
+                V4 w, m;
+                std::memcpy(&w, in + e, sizeof w);
+                std::memcpy(&m, m1 + e, sizeof m);
+                w *= one - m * c1;
+                std::memcpy(out + e, &w, sizeof w);
+                sum += w;
+            }
+        } else {
+            for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
+                V4 w, m;
+                std::memcpy(&w, in + e, sizeof w);
+                for (std::size_t t = 0; t < count; ++t) {
+                    std::memcpy(&m, taken[t].copies + e, sizeof m);
+                    w *= one - m * taken[t].perCard;
+                }
+                std::memcpy(out + e, &w, sizeof w);
+                sum += w;
+            }
+        }
+        totals[static_cast<std::size_t>(g.part * 6 + g.bucket)] += sum * perOrder[g.cards];
+    }
+    for (std::size_t part = 0; part < 3; ++part)
+        for (std::size_t b = 0; b < 6; ++b) {
+            const V4& t = totals[part * 6 + b];
+            parts[part][b] = (t[0] + t[2]) + (t[1] + t[3]);
+        }
 }
 
 }  // namespace
 
-const DealerEndings& DealerEndings::of(int upCount, bool forced) {
-    static std::array<std::once_flag, 2 * kUpCounts> once;
-    static std::array<DealerEndings, 2 * kUpCounts> lists;
+const DealerEndings& DealerEndings::of(int upCount) {
+    static std::array<std::once_flag, kUpCounts> once;
+    static std::array<DealerEndings, kUpCounts> lists;
     if (upCount < 2 || upCount > 11) upCount = 2;  // the advisor checks ranks before it gets here
-    const std::size_t i = static_cast<std::size_t>((upCount - 2) * 2 + (forced ? 1 : 0));
-    std::call_once(once[i], [&] { lists[i] = build(upCount, forced); });
+    const std::size_t i = static_cast<std::size_t>(upCount - 2);
+    std::call_once(once[i], [&] { lists[i] = build(upCount); });
     return lists[i];
 }
 
-DealerOdds::DealerOdds(int upCount)
-    : normal_(DealerEndings::of(upCount, false)), forced_(DealerEndings::of(upCount, true)) {}
+DealerOdds::DealerOdds(int upCount) : endings_(DealerEndings::of(upCount)) {
+    Link deck;
+    for (int k = 0; k < kKinds; ++k)
+        deck.packed |= static_cast<std::uint64_t>(endings_.deck[static_cast<std::size_t>(k)]) << (6 * k);
+    deck.weighed = true;
+    deck.weight = endings_.fromDeck;
+    chain_.push_back(std::move(deck));
+    depth_ = 1;
+}
 
 DealerFinish DealerOdds::finish(const UnseenCards& unseen, bool forced) {
-    const std::uint64_t key = static_cast<std::uint64_t>(unseen.code()) << 1 | (forced ? 1u : 0u);
-    if (const DealerFinish* known = memo_.find(key)) return *known;
+    const DealerOutcomes& o = outcomes(unseen);
+    return forced ? o.forced : o.usual;
+}
 
-    // falling[k * 17 + m] = c(c-1)...(c-m+1) for the c unseen cards of kind k.
-    std::array<double, UnseenCards::kKinds * kMaxCopies> falling{};
-    for (int k = 0; k < UnseenCards::kKinds; ++k) {
-        const int c = unseen.left(k);
-        double f = 1.0;
-        for (int m = 0; m < kMaxCopies; ++m) {
-            falling[static_cast<std::size_t>(k * kMaxCopies + m)] = f;
-            f *= c - m > 0 ? c - m : 0;
+const DealerOutcomes& DealerOdds::outcomes(const UnseenCards& unseen) {
+    Link& l = follow(unseen);
+    if (!l.known) {
+        if (const DealerOutcomes* known = memo_.find(unseen.code())) {
+            l.odds = *known;
+        } else {
+            l.odds = weigh(depth_ - 1);
+            memo_.put(unseen.code(), l.odds);
         }
+        l.known = true;
     }
-    // perOrder[j]: the chance of one given order of j cards, 1 / (n (n-1) ... (n-j+1)).
-    std::array<double, 24> perOrder{};
-    double q = 1.0;
-    for (int j = 0; j < static_cast<int>(perOrder.size()); ++j) {
-        perOrder[static_cast<std::size_t>(j)] = q;
-        const int rest = unseen.total() - j;
-        q = rest > 0 ? q / rest : 0.0;
-    }
+    return l.odds;
+}
 
-    // Four running sums per total, so that one addition need not wait for the last.
-    constexpr std::size_t kLanes = 4;
-    std::array<std::array<double, 6>, kLanes> sums{};
-    const auto& endings = (forced ? forced_ : normal_).endings;
-    for (std::size_t j = 0; j < endings.size(); ++j) {
-        const DealerEndings::Ending& e = endings[j];
-        double p = e.orders * perOrder[e.cards];
-        for (std::uint8_t i = 0; i < e.kinds; ++i) p *= falling[e.factor[i]];
-        sums[j % kLanes][e.bucket] += p;
+// Keeps the chain on the sets asked for, the newest last; a set is only
+// weighed when its odds are not known yet.
+DealerOdds::Link& DealerOdds::follow(const UnseenCards& unseen) {
+    // The first link is the deck less the up card, which holds every set asked for.
+    while (depth_ > 1 && !UnseenCards::holds(chain_[depth_ - 1].packed, unseen.packed())) --depth_;
+    if (depth_ > 1 && chain_[depth_ - 1].code == unseen.code()) return chain_[depth_ - 1];
+    if (depth_ == chain_.size()) chain_.emplace_back();
+    Link& l = chain_[depth_++];
+    l.packed = unseen.packed();
+    l.code = unseen.code();
+    l.known = false;
+    l.weighed = false;
+    return l;
+}
+
+// Works out the weights of a link from the one before it (weighed first if
+// need be: the next sets asked for mostly lie inside it too), with the
+// dealer's odds for the link's cards on the way.
+DealerOutcomes DealerOdds::weigh(std::size_t link) {
+    const std::size_t from = link - 1;
+    if (!chain_[from].weighed) weigh(from);
+    Link& to = chain_[link];
+    const Link& base = chain_[from];
+
+    std::array<Taken, 52> taken;  // filled up to `count`
+    std::size_t count = 0;
+    int total = 0;
+    for (int k = 0; k < kKinds; ++k) {
+        const int left = UnseenCards::countIn(to.packed, k);
+        for (int a = UnseenCards::countIn(base.packed, k); a > left; --a)
+            taken[count++] = {endings_.copies[static_cast<std::size_t>(k)].data(), 1.0 / a};
+        total += left;
     }
-    DealerFinish f;
-    for (std::size_t b = 0; b < f.p.size(); ++b) f.p[b] = (sums[0][b] + sums[1][b]) + (sums[2][b] + sums[3][b]);
-    memo_.put(key, f);
-    return f;
+    // A link always has fewer cards than the one before it.
+    to.weight.resize(endings_.size());
+    const PerOrder& q = perOrder(total);
+    Parts parts{};
+    scaleAndSum(endings_, base.weight.data(), to.weight.data(), taken.data(), count, q.data(), parts);
+    to.weighed = true;
+
+    DealerOutcomes o;
+    for (std::size_t i = 0; i < 6; ++i) {
+        o.usual.p[i] = parts[DealerEndings::kUsual][i];
+        o.forced.p[i] = (parts[DealerEndings::kUsual][i] - parts[DealerEndings::kStandsOnTwo][i]) +
+                        parts[DealerEndings::kForcedOn][i];
+    }
+    return o;
 }
 
 }  // namespace cardova

@@ -15,24 +15,43 @@ struct DealerFinish {
     static int totalAt(std::size_t i) { return i == kBust ? 22 : 17 + static_cast<int>(i); }
 };
 
+// The dealer's odds for one set of unseen cards under both rules: as usual,
+// and forced to take one card after the hole card.
+struct DealerOutcomes {
+    DealerFinish usual;
+    DealerFinish forced;
+};
+
 // Every way the dealer's hand can end from one up card: the multiset of
 // cards taken (the hole card included), the final total and the number of
 // orders in which those cards are drawn without the dealer stopping early.
-// The chance of one such hand from a set of unseen cards is a product of
-// falling factorials, so the dealer's odds for any unseen cards are a sum
-// over this list, with no search.
+// The chance of one such hand is a product of falling factorials of the
+// unseen counts, so the dealer's odds for any unseen cards are a sum over
+// this list, with no search.
+//
+// The forced rule differs from the usual one only where the hole card
+// already makes 17 or more, so its list is the usual one less the hands that
+// stand on two cards plus the hands that go on with the forced card.
 struct DealerEndings {
-    struct Ending {
-        std::uint8_t bucket = 0;  // index into DealerFinish::p
-        std::uint8_t cards = 0;   // cards taken
-        std::uint8_t kinds = 0;   // entries used in `factor`
-        std::array<std::uint8_t, UnseenCards::kKinds> factor{};  // kind * 17 + copies of that kind
-        double orders = 0;
+    enum Part : std::uint8_t { kUsual, kStandsOnTwo, kForcedOn };
+    // A run of endings of one part, final total and number of cards taken,
+    // padded with endings of no weight to a whole number of blocks.
+    static constexpr std::size_t kBlock = 4;
+    struct Group {
+        std::uint32_t begin = 0, end = 0;
+        std::uint8_t part = kUsual, bucket = 0, cards = 0;
     };
-    std::vector<Ending> endings;
+    std::vector<Group> groups;
+    // copies[kind][ending]: cards of that kind the ending takes.
+    std::array<std::vector<double>, UnseenCards::kKinds> copies;
+    // Orders times the falling factorials for the deck less the up card.
+    std::vector<double> fromDeck;
+    std::array<int, UnseenCards::kKinds> deck{};  // the deck less the up card
 
-    // Built once per up card and rule, then shared (read-only) by every caller.
-    static const DealerEndings& of(int upCount, bool forced);
+    std::size_t size() const { return fromDeck.size(); }
+
+    // Built once per up card, then shared (read-only) by every caller.
+    static const DealerEndings& of(int upCount);
 };
 
 // The dealer's play from the up card: the hole card is one of the unseen
@@ -40,16 +59,47 @@ struct DealerEndings {
 // stands). With `forced`, the dealer takes one card after the hole card
 // whatever its total, as after a double down or a right split hand that
 // reached 21 or went over. Exact over the unseen cards, memoised per set.
+//
+// The player's search asks for sets that mostly differ from one asked just
+// before by a card or two, so the weight of every ending is kept for a chain
+// of sets and a new set is worked out from the nearest larger one in the
+// chain: one multiplication per ending instead of a product of factorials.
 class DealerOdds {
 public:
     explicit DealerOdds(int upCount);
 
     DealerFinish finish(const UnseenCards& unseen, bool forced);
+    // Valid until the next call.
+    const DealerOutcomes& outcomes(const UnseenCards& unseen);
+    // The same where the search goes no deeper, so the set need not be kept
+    // in the chain when its odds are known already.
+    DealerOutcomes outcomesAtEnd(const UnseenCards& unseen) {
+        if (const DealerOutcomes* known = memo_.find(unseen.code())) return *known;
+        return outcomes(unseen);
+    }
+    // The search passes through these cards: sets asked for below them are
+    // worked out from them.
+    void passThrough(const UnseenCards& unseen) { follow(unseen); }
+    // The odds for these cards are about to be asked for.
+    void prefetch(std::uint32_t code) const { memo_.prefetch(code); }
 
 private:
-    const DealerEndings& normal_;
-    const DealerEndings& forced_;
-    FlatMemo<DealerFinish> memo_{1u << 12};
+    struct Link {
+        std::uint64_t packed = 0;  // the unseen counts
+        std::uint32_t code = 0;
+        bool known = false;    // `odds` holds the dealer's odds for these cards
+        bool weighed = false;  // `weight` holds the weight of every ending
+        DealerOutcomes odds;
+        std::vector<double> weight;
+    };
+
+    Link& follow(const UnseenCards& unseen);
+    DealerOutcomes weigh(std::size_t link);
+
+    const DealerEndings& endings_;
+    std::vector<Link> chain_;  // each set inside the one before
+    std::size_t depth_ = 0;    // links in use
+    FlatMemo<DealerOutcomes> memo_{1u << 8};
 };
 
 }  // namespace cardova

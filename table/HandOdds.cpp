@@ -20,6 +20,25 @@ int settleClass(int total) { return total > 21 ? 22 : std::max(total, 16); }
 // more card is never worse than standing, and the stand need not be valued.
 bool hitNeverWorse(int total, int softAces) { return softAces > 0 ? total <= 16 : total <= 11; }
 
+// A right hand on a hard 9 or less can neither go over nor reach 21 with one
+// card (which would make the dealer take one), so the same holds for it. So
+// it does on a hard 11 or a soft 16 or less while the left hand cannot beat
+// a dealer who stands on his first two cards (16 or less, 17, or bust): a
+// 21 then wins or pushes whatever the forced card does, and where the
+// dealer would have drawn anyway the forced card changes nothing.
+bool rightHitNeverWorse(int total, int softAces, int leftClass) {
+    if (softAces == 0 && total <= 9) return true;
+    if (leftClass > 17 && leftClass <= 21) return false;
+    return softAces > 0 ? total <= 16 : total <= 11;
+}
+
+// The expected net result against the dealer's odds, `stake` being what was put down.
+double expect(const DealerFinish& f, const SettleReturns::Row& returns, double stake) {
+    double v = 0.0;
+    for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (returns[i] - stake);
+    return v;
+}
+
 }  // namespace
 
 double HandOdds::safeCardShare(int total, int softAces) const {
@@ -43,11 +62,6 @@ double HandOdds::bestOf(double standValue, int total, int softAces, double bestA
 
 HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen) : up_(dealerUpCount), unseen_(unseen), dealer_(dealerUpCount) {}
 
-std::uint64_t HandOdds::key(int tag, int a, int b, int c) const {
-    return static_cast<std::uint64_t>(unseen_.code()) | static_cast<std::uint64_t>(a) << 25 |
-           static_cast<std::uint64_t>(b) << 31 | static_cast<std::uint64_t>(c) << 37 |
-           static_cast<std::uint64_t>(tag) << 43;
-}
 
 // The chance-weighted sum over the next card of valueAfter(total, softAces),
 // with that card taken out of the unseen ones while it is valued.
@@ -67,12 +81,7 @@ double HandOdds::overNextCard(int total, int softAces, F&& valueAfter) {
     return sum;
 }
 
-double HandOdds::stand(int total) {
-    const DealerFinish f = dealer_.finish(unseen_, false);
-    double v = 0.0;
-    for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (SettleReturns::stand(DealerFinish::totalAt(i), total) - 1.0);
-    return v;
-}
+double HandOdds::stand(int total) { return expect(dealer_.outcomes(unseen_).usual, SettleReturns::standRow(total), 1.0); }
 
 double HandOdds::hit(int total, int softAces) {
     // A hit to 21 ends the turn and settles as a stand on 21 would.
@@ -86,6 +95,7 @@ double HandOdds::bestUnsplit(int total, int softAces) {
     const std::uint64_t k = key(kUnsplit, total, softAces, 0);
     if (const double* v = memo_.find(k)) return *v;
     if (hitNeverWorse(total, softAces)) {
+        dealer_.passThrough(unseen_);
         const double v = hit(total, softAces);
         memo_.put(k, v);
         return v;
@@ -100,10 +110,7 @@ double HandOdds::doubleDown(int total, int softAces) {
     // Two stakes ride on the one card; the dealer then takes a card whatever its total.
     return overNextCard(total, softAces, [this](int t, int) {
         if (t > 21) return -2.0;
-        const DealerFinish f = dealer_.finish(unseen_, true);
-        double v = 0.0;
-        for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * (SettleReturns::stand(DealerFinish::totalAt(i), t) - 1.0);
-        return 2.0 * v;
+        return 2.0 * expect(dealer_.outcomesAtEnd(unseen_).forced, SettleReturns::standRow(t), 1.0);
     });
 }
 
@@ -115,6 +122,12 @@ double HandOdds::split(int pairCount) {
 double HandOdds::leftStand(int rightFirst, int leftTotal) { return rightStart(rightFirst, settleClass(leftTotal)); }
 
 double HandOdds::leftHit(int rightFirst, int leftTotal, int leftSoftAces) {
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        if (unseen_.left(kind) == 0) continue;
+        int t = leftTotal, s = leftSoftAces;
+        addByAceRule(t, s, UnseenCards::countOf(kind));
+        if (t < 21) memo_.prefetch(keyAt(unseen_.codeWithout(kind), kLeft, t, s, rightFirst));
+    }
     return overNextCard(leftTotal, leftSoftAces, [&](int t, int s) { return leftBest(rightFirst, t, s); });
 }
 
@@ -123,6 +136,7 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
     if (total >= 21) return leftStand(rightFirst, total);
     const std::uint64_t k = key(kLeft, total, softAces, rightFirst);
     if (const double* v = memo_.find(k)) return *v;
+    dealer_.passThrough(unseen_);
     // The same holds for the left hand, whose stand only starts the right one.
     // (Not for the right hand: its 21 makes the dealer take a card, which may
     // cost the left hand.)
@@ -141,6 +155,7 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
 double HandOdds::rightStart(int rightFirst, int leftTotal) {
     const std::uint64_t k = key(kRightStart, leftTotal, rightFirst, 0);
     if (const double* v = memo_.find(k)) return *v;
+    dealer_.passThrough(unseen_);
     const int soft = rightFirst == kAceCount ? 1 : 0;
     const double v = overNextCard(rightFirst, soft, [&](int t, int s) { return rightBest(leftTotal, t, s); });
     memo_.put(k, v);
@@ -153,6 +168,19 @@ double HandOdds::rightStand(int leftTotal, int rightTotal) {
 
 double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
     const int left = settleClass(leftTotal);
+    // What each card leads to is mostly far apart in memory: ask for all of it first.
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        if (unseen_.left(kind) == 0) continue;
+        int t = rightTotal, s = rightSoftAces;
+        addByAceRule(t, s, UnseenCards::countOf(kind));
+        const std::uint32_t code = unseen_.codeWithout(kind);
+        if (t >= 21) {
+            dealer_.prefetch(code);
+        } else {
+            memo_.prefetch(keyAt(code, kRight, t, s, left));
+            dealer_.prefetch(code);
+        }
+    }
     return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) { return rightBest(left, t, s); });
 }
 
@@ -166,6 +194,12 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
     if (total == 21) return settleSplit(leftTotal, 21, true);
     const std::uint64_t k = key(kRight, total, softAces, leftTotal);
     if (const double* v = memo_.find(k)) return *v;
+    if (rightHitNeverWorse(total, softAces, leftTotal)) {
+        dealer_.passThrough(unseen_);
+        const double v = rightHit(leftTotal, total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
     const double leftBestCase = leftTotal > 21 ? -1.0 : 0.5;
     const double v = bestOf(rightStand(leftTotal, total), total, softAces, leftBestCase + 0.5, leftBestCase - 1.0,
                             [&] { return rightHit(leftTotal, total, softAces); });
@@ -174,11 +208,10 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
 }
 
 double HandOdds::settleSplit(int leftTotal, int rightTotal, bool forcedDealerCard) {
-    const DealerFinish f = dealer_.finish(unseen_, forcedDealerCard);
-    double v = 0.0;
-    for (std::size_t i = 0; i < f.p.size(); ++i)
-        v += f.p[i] * (SettleReturns::split(leftTotal, rightTotal, DealerFinish::totalAt(i)) - 2.0);
-    return v;
+    // The forced card only follows a right hand that is finished.
+    if (forcedDealerCard)
+        return expect(dealer_.outcomesAtEnd(unseen_).forced, SettleReturns::splitRow(leftTotal, rightTotal), 2.0);
+    return expect(dealer_.outcomes(unseen_).usual, SettleReturns::splitRow(leftTotal, rightTotal), 2.0);
 }
 
 }  // namespace cardova

@@ -52,12 +52,17 @@ private:
     double rightBest(int leftTotal, int total, int softAces);
     double settleSplit(int leftTotal, int rightTotal, bool forcedDealerCard);
 
-    std::uint64_t key(int tag, int a, int b, int c) const;
+    std::uint64_t key(int tag, int a, int b, int c) const { return keyAt(unseen_.code(), tag, a, b, c); }
+    static std::uint64_t keyAt(std::uint32_t code, int tag, int a, int b, int c) {
+        return static_cast<std::uint64_t>(code) | static_cast<std::uint64_t>(a) << 25 |
+               static_cast<std::uint64_t>(b) << 31 | static_cast<std::uint64_t>(c) << 37 |
+               static_cast<std::uint64_t>(tag) << 43;
+    }
 
     int up_;
     UnseenCards unseen_;
     DealerOdds dealer_;
-    FlatMemo<double> memo_{1u << 12};
+    FlatMemo<double> memo_{1u << 8};
 };
 
 }  // namespace cardova

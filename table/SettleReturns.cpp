@@ -20,6 +20,7 @@ double payoutOf(const Settlement& s) {
 
 struct Tables {
     std::array<std::array<double, kPlayerRows>, kDealerRows> stand{};
+    std::array<std::array<double, kDealerRows>, kPlayerRows> standRows{};
     std::array<std::array<std::array<double, kDealerRows>, kPlayerRows>, kPlayerRows> split{};
 
     Tables() {
@@ -27,6 +28,7 @@ struct Tables {
             for (int p = kPlayerLow; p <= kBust; ++p) {
                 const auto s = standOutcome(d, p, kWinMultiplier);
                 stand[row(d)][col(p)] = s ? payoutOf(*s) : 0.0;
+                standRows[col(p)][row(d)] = stand[row(d)][col(p)];
                 for (int r = kPlayerLow; r <= kBust; ++r)
                     split[col(p)][col(r)][row(d)] = payoutOf(splitOutcome(p, r, d));
             }
@@ -50,6 +52,12 @@ double SettleReturns::stand(int dealerTotal, int playerTotal) {
 double SettleReturns::split(int leftTotal, int rightTotal, int dealerTotal) {
     const Tables& t = tables();
     return t.split[Tables::col(leftTotal)][Tables::col(rightTotal)][Tables::row(dealerTotal)];
+}
+
+const SettleReturns::Row& SettleReturns::standRow(int playerTotal) { return tables().standRows[Tables::col(playerTotal)]; }
+
+const SettleReturns::Row& SettleReturns::splitRow(int leftTotal, int rightTotal) {
+    return tables().split[Tables::col(leftTotal)][Tables::col(rightTotal)];
 }
 
 }  // namespace cardova

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 namespace cardova {
 
@@ -11,6 +12,12 @@ struct SettleReturns {
     static double stand(int dealerTotal, int playerTotal);
     // The split pair against its two stakes: 0 to 3.
     static double split(int leftTotal, int rightTotal, int dealerTotal);
+
+    // The same for every dealer total at once, 17..21 then bust, as the
+    // dealer's odds list them.
+    using Row = std::array<double, 6>;
+    static const Row& standRow(int playerTotal);
+    static const Row& splitRow(int leftTotal, int rightTotal);
 };
 
 }  // namespace cardova

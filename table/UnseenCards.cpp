@@ -6,17 +6,6 @@ namespace {
 constexpr int kTenKind = 8;  // count 10
 constexpr int kRanksPerTen = 4;
 
-// Mixed radix: 5 values (0..4) for every kind but the tens, 17 (0..16) for them.
-constexpr std::array<std::uint32_t, UnseenCards::kKinds> kWeights = [] {
-    std::array<std::uint32_t, UnseenCards::kKinds> w{};
-    std::uint32_t place = 1;
-    for (int k = 0; k < UnseenCards::kKinds; ++k) {
-        w[static_cast<std::size_t>(k)] = place;
-        place *= k == kTenKind ? 17u : 5u;
-    }
-    return w;
-}();
-
 }  // namespace
 
 UnseenCards::UnseenCards() {
@@ -25,10 +14,10 @@ UnseenCards::UnseenCards() {
         counts_[static_cast<std::size_t>(k)] = n;
         total_ += n;
         code_ += static_cast<std::uint32_t>(n) * weight(k);
+        packed_ += static_cast<std::uint64_t>(n) << (6 * k);
     }
 }
 
-std::uint32_t UnseenCards::weight(int kind) { return kWeights[static_cast<std::size_t>(kind)]; }
 
 int countOfRank(CardName rank) {
     const int r = static_cast<int>(rank);
