@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/GameArt.h"
 #include "app/GameHost.h"
@@ -32,8 +34,30 @@ std::string localConfig() {
     std::filesystem::create_directories(dir);
     auto file = dir / "local.json";
     std::ofstream(file) << R"({"storeLink": "", "storeWebLink": "", "privacyPolicyUrl": "", "termsUrl": "",)"
-                        << R"( "probeAddress": "http://127.0.0.1:9/", "remoteSettingsSource": ""})";
+                        << R"( "probeAddress": "", "remoteSettingsSource": ""})";
     return file.string();
+}
+
+// Runs the program headless with these arguments after a fresh data folder
+// and the local settings; its exit code, and its peak memory into peakKb.
+int runHeadless(const std::filesystem::path& program, const std::string& config,
+                std::initializer_list<const char*> args, long& peakKb) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::string dir = scratch().string();
+        ::freopen("/dev/null", "w", stderr);
+        std::vector<const char*> argv{"cardova"};
+        argv.insert(argv.end(), args);
+        for (const char* a : {"--data-dir", dir.c_str(), "--config", config.c_str()}) argv.push_back(a);
+        argv.push_back(nullptr);
+        execv(program.c_str(), const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    peakKb = std::max(peakKb, usage.ru_maxrss);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void BM_Startup_FirstFrame_InProcess(benchmark::State& state) {
@@ -64,19 +88,7 @@ void BM_Startup_Program(benchmark::State& state) {
     const std::string config = localConfig();
     for (auto _ : state) {
         std::filesystem::remove_all(scratch());
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::string dir = scratch().string();
-            ::freopen("/dev/null", "w", stderr);
-            execl(binary.c_str(), "cardova", "--headless", "--frames", "1", "--data-dir", dir.c_str(), "--config",
-                  config.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("cardova failed");
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        if (runHeadless(binary, config, {"--headless", "--frames", "1"}, peakKb) != 0) state.SkipWithError("cardova failed");
     }
     std::filesystem::remove_all(scratch());
     state.counters["peak_rss_mb"] = peakKb / 1024.0;
@@ -147,34 +159,27 @@ void BM_Startup_EveryScreenPeakMemory(benchmark::State& state) {
     const auto program = binary();
     const std::string config = localConfig();
     const auto script = std::filesystem::temp_directory_path() / ("cardova-bench-screens-" + std::to_string(::getpid()));
+    // Each popup in turn; a press of a name goes to the one shown.
     std::ofstream(script) << "waitfor PlayButton\n"
-                             "press ProfileButton\nwait 0.6\npress Popups/ProfileScreen/Panel/CloseButton\nwait 0.6\n"
-                             "press MissionButton\nwait 0.6\npress Popups/MissionsScreen/Panel/CloseButton\nwait 0.6\n"
+                             "press ProfileButton\nwait 0.6\npress HistoryButton\nwait 0.6\npress CloseButton\nwait 0.6\n"
+                             "press CloseButton\nwait 0.6\n"
+                             "press MissionButton\nwait 0.6\npress ContinueButton\nwait 0.6\n"
                              "press SettingsButton\nwait 0.6\npress EditNameButton\nwait 0.2\npress SaveNameButton\n"
-                             "press Popups/SettingsScreen/Panel/CloseButton\nwait 0.6\n"
+                             "press CloseButton\nwait 0.6\n"
                              "press HelpButton\nwait 0.6\npress HelpNextButton\npress HelpNextButton\npress HelpNextButton\n"
-                             "press Popups/HelpScreen/Panel/CloseButton\nwait 0.6\n"
-                             "press AdButton\nwait 0.6\npress Popups/DailyOffers/Panel/CloseButton\nwait 0.6\n"
+                             "press CloseButton\nwait 0.6\n"
+                             "press AdButton\nwait 0.6\npress CloseButton\nwait 0.6\n"
+                             "press ShopButton\nwait 0.6\npress CloseButton\nwait 0.6\n"
+                             "press SocialButton\nwait 0.6\npress CloseButton\nwait 0.6\n"
+                             "press QuitButton\nwait 0.6\npress CancelButton\nwait 0.6\n"
                              "press PlayButton\nwait 1\npress DealButton\nwait 3\n";
     long peakKb = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(scratch());
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::string dir = scratch().string();
-            ::freopen("/dev/null", "w", stderr);
-            execl(program.c_str(), "cardova", "--script", script.c_str(), "--data-dir", dir.c_str(), "--config",
-                  config.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (runHeadless(program, config, {"--script", script.c_str()}, peakKb) != 0) {
             state.SkipWithError("the script failed: some screen could not be opened");
             return;
         }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
     }
     std::filesystem::remove_all(scratch());
     std::filesystem::remove(script);
