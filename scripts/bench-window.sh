@@ -51,7 +51,9 @@ if [ -z "${DISPLAY:-}" ]; then
   for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
 fi
 
-# Every address local: the run sends nothing off this machine.
+# Every address local or empty: the run sends nothing off this machine. The
+# remote settings come from the file shipped beside the program (adverts on),
+# and the connectivity check is off, so no popup stands in the way of play.
 cat > "$work/config.json" << 'EOF'
 {
   "storeLink": "",
@@ -59,8 +61,7 @@ cat > "$work/config.json" << 'EOF'
   "feedbackAddress": "",
   "privacyPolicyUrl": "",
   "termsUrl": "",
-  "probeAddress": "http://127.0.0.1:9/",
-  "remoteSettingsSource": ""
+  "probeAddress": ""
 }
 EOF
 
