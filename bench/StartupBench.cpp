@@ -28,13 +28,15 @@ std::filesystem::path scratch() {
 
 std::filesystem::path binary() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cardova"; }
 
-// Deployment settings that point nowhere beyond this machine, beside the saved game.
+// Deployment settings that point nowhere beyond this machine, beside the saved
+// game. The remote settings are fetched, as in a real start, from the file
+// shipped beside the program.
 std::string localConfig() {
     auto dir = std::filesystem::temp_directory_path() / ("cardova-bench-config-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = dir / "local.json";
     std::ofstream(file) << R"({"storeLink": "", "storeWebLink": "", "privacyPolicyUrl": "", "termsUrl": "",)"
-                        << R"( "probeAddress": "", "remoteSettingsSource": ""})";
+                        << R"( "probeAddress": ""})";
     return file.string();
 }
 
