@@ -23,7 +23,8 @@ platform::render::SurfacePtr TableArt::panel(int w, int h) {
     Painter p(w, h);
     if (!p.ok()) return nullptr;
     float r = std::min(w, h) * 0.08f;
-    p.roundRect(0, 0, w, h, r, Rgba::bytes(30, 40, 52, 245), Rgba::bytes(16, 22, 30, 245));
+    // Opaque: a popup opened over another must not show the one under it.
+    p.roundRect(0, 0, w, h, r, Rgba::bytes(30, 40, 52, 255), Rgba::bytes(16, 22, 30, 255));
     p.roundRectOutline(0, 0, w, h, r, std::max(2.0f, std::min(w, h) / 120.0f), Rgba::bytes(212, 176, 90, 200));
     return p.take();
 }
