@@ -73,7 +73,7 @@ public:
     const DealerOutcomes& outcomes(const UnseenCards& unseen);
     // The same where the search goes no deeper, so the set need not be kept
     // in the chain when its odds are known already.
-    DealerOutcomes outcomesAtEnd(const UnseenCards& unseen) {
+    const DealerOutcomes& outcomesAtEnd(const UnseenCards& unseen) {
         if (const DealerOutcomes* known = memo_.find(unseen.code())) return *known;
         return outcomes(unseen);
     }
