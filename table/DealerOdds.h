@@ -80,6 +80,8 @@ public:
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
     void passThrough(const UnseenCards& unseen) { follow(unseen); }
+    // Makes room for the odds of this many sets at once.
+    void reserve(std::size_t sets) { memo_.reserve(sets); }
     // The odds for these cards are about to be asked for.
     void prefetch(std::uint32_t code) const { memo_.prefetch(code); }
 

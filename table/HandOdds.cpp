@@ -115,6 +115,12 @@ double HandOdds::doubleDown(int total, int softAces) {
 }
 
 double HandOdds::split(int pairCount) {
+    // Splitting a low pair asks for tens of thousands of sets: room for them
+    // up front spares the tables growing step by step.
+    if (pairCount <= 5) {
+        memo_.reserve(std::size_t{1} << 15);
+        dealer_.reserve(std::size_t{1} << 16);
+    }
     const int soft = pairCount == kAceCount ? 1 : 0;
     return overNextCard(pairCount, soft, [&](int t, int s) { return leftBest(pairCount, t, s); });
 }
