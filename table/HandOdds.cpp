@@ -115,9 +115,9 @@ double HandOdds::doubleDown(int total, int softAces) {
 }
 
 double HandOdds::split(int pairCount) {
-    // Splitting a low pair asks for tens of thousands of sets: room for them
+    // Splitting a low pair or aces asks for tens of thousands of sets: room for them
     // up front spares the tables growing step by step.
-    if (pairCount <= 5) {
+    if (pairCount <= 5 || pairCount == kAceCount) {
         memo_.reserve(std::size_t{1} << 15);
         dealer_.reserve(std::size_t{1} << 16);
     }
