@@ -73,13 +73,15 @@ public:
     const DealerOutcomes& outcomes(const UnseenCards& unseen);
     // The same where the search goes no deeper, so the set need not be kept
     // in the chain when its odds are known already.
-    DealerOutcomes outcomesAtEnd(const UnseenCards& unseen) {
+    const DealerOutcomes& outcomesAtEnd(const UnseenCards& unseen) {
         if (const DealerOutcomes* known = memo_.find(unseen.code())) return *known;
         return outcomes(unseen);
     }
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
     void passThrough(const UnseenCards& unseen) { follow(unseen); }
+    // Makes room for the odds of this many sets at once.
+    void reserve(std::size_t sets) { memo_.reserve(sets); }
     // The odds for these cards are about to be asked for.
     void prefetch(std::uint32_t code) const { memo_.prefetch(code); }
 

@@ -38,6 +38,13 @@ public:
 
     std::size_t size() const { return size_; }
 
+    // Makes room for this many entries at once, for a search known to be large.
+    void reserve(std::size_t entries) {
+        std::size_t capacity = capacity_;
+        while (entries * 4 > capacity * 3) capacity *= 2;
+        if (capacity != capacity_) regrow(capacity);
+    }
+
 private:
     struct Slot {
         std::uint64_t key = kFree;
@@ -90,10 +97,12 @@ private:
         }
     }
 
-    void grow() {
+    void grow() { regrow(capacity_ * 2); }
+
+    void regrow(std::size_t capacity) {
         std::unique_ptr<Slot[], Free> old = std::move(slots_);
         const std::size_t oldCapacity = capacity_;
-        reset(oldCapacity * 2);
+        reset(capacity);
         for (std::size_t i = 0; i < oldCapacity; ++i)
             if (old[i].key != kFree) insert(old[i].key, old[i].value);
     }

@@ -115,6 +115,12 @@ double HandOdds::doubleDown(int total, int softAces) {
 }
 
 double HandOdds::split(int pairCount) {
+    // Splitting a low pair or aces asks for tens of thousands of sets: room for them
+    // up front spares the tables growing step by step.
+    if (pairCount <= 5 || pairCount == kAceCount) {
+        memo_.reserve(std::size_t{1} << 15);
+        dealer_.reserve(std::size_t{1} << 16);
+    }
     const int soft = pairCount == kAceCount ? 1 : 0;
     return overNextCard(pairCount, soft, [&](int t, int s) { return leftBest(pairCount, t, s); });
 }
@@ -181,7 +187,14 @@ double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
             dealer_.prefetch(code);
         }
     }
-    return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) { return rightBest(left, t, s); });
+    // A card that ends the hand settles it here, as rightBest would.
+    const SettleReturns::Row& at21 = SettleReturns::splitRow(left, 21);
+    const SettleReturns::Row& over = SettleReturns::splitRow(left, 22);
+    return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) {
+        if (t < 21) return rightBest(left, t, s);
+        if (t > 21 && left > 21) return -2.0;
+        return expect(dealer_.outcomesAtEnd(unseen_).forced, t > 21 ? over : at21, 2.0);
+    });
 }
 
 double HandOdds::rightBest(int leftTotal, int total, int softAces) {
