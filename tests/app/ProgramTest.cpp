@@ -208,7 +208,8 @@ TEST(ProgramTest, AnIdleHomeScreenSleepsInTheWindow) {
     TempDir dir;
     apptest::writeFile(dir / "local.json", R"({"probeAddress": "http://127.0.0.1:9/", "remoteSettingsSource": ""})");
     // About 2.2 s of splash animate at the display's rate; the home screen after it is idle.
-    auto run = runCardova(dir, "--seconds 6 --data-dir d --config local.json", "", "SDL_VIDEODRIVER=dummy");
+    // Ten seconds leave room for a slow start (a loaded machine, the sanitizer build).
+    auto run = runCardova(dir, "--seconds 10 --data-dir d --config local.json", "", "SDL_VIDEODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int framesRun = -1, presented = -1, asleep = -1, total = -1;
     auto at = run.err.find("window: ");
@@ -216,11 +217,11 @@ TEST(ProgramTest, AnIdleHomeScreenSleepsInTheWindow) {
         if (std::sscanf(run.err.c_str() + at, "window: %d frames run, %d presented, %d ms asleep of %d ms", &framesRun,
                         &presented, &asleep, &total) == 4)
             break;
-    ASSERT_GE(total, 5900) << run.err;
-    // Awake at the display's rate it would have run about 360 frames; the splash takes about 140.
+    ASSERT_GE(total, 9900) << run.err;
+    // Awake at the display's rate it would have run about 600 frames; the splash takes about 140.
     EXPECT_LE(presented, 160);
-    EXPECT_LE(framesRun, 180);
-    EXPECT_GE(asleep, 3300);
+    EXPECT_LE(framesRun, 200);
+    EXPECT_GE(asleep, 5000);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ const char* kLocalConfig =
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> contents(const fs::path& dir) {
     std::map<std::string, std::string> out;
+    if (!fs::exists(dir)) return out;  // not made yet
     for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = apptest::readFile(e.path());
     return out;
 }
@@ -61,13 +62,17 @@ TEST(SecondCopy, SaysTheGameIsAlreadyRunningOnTheFolderAndTouchesNothing) {
     apptest::writeFile(dir / "local.json", kLocalConfig);
     const fs::path data = dir / "data";
     RunningCopy first(dir, data);
-    // The first copy has its store once the table's keys are saved.
-    for (int i = 0; i < 200 && !fs::exists(data / "cardova.db"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The first copy writes its keys once the home screen is up (after the
+    // splash); from then on, idle at home, its files stay as they are.
+    auto before = contents(data);
+    for (int settled = 0, i = 0; settled < 4 && i < 150; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        auto now = contents(data);
+        settled = now == before && fs::exists(data / "cardova.db") ? settled + 1 : 0;
+        before = std::move(now);
+    }
     ASSERT_TRUE(first.running());
     ASSERT_TRUE(fs::exists(data / "cardova.db"));
-    const auto before = contents(data);
 
     apptest::writeFile(dir / "hand.txt", "press PlayButton\nwait 1\npress DealButton\nwait 3\npress StandButton\nwait 5\n");
     auto second = apptest::runCardova(dir, "--headless --script hand.txt --seed 3 --data-dir data --config local.json");
