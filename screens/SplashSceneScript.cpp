@@ -28,9 +28,14 @@ void SplashSceneScript::Start() {
     StartCoroutine(loadMainScene());
 }
 
-void SplashSceneScript::Update() {
-    if (platform::Input::GetKey(platform::KeyCode::Escape)) platform::Application::Quit();
+void SplashSceneScript::OnEnable() {
+    const auto self = ref<SplashSceneScript>();
+    platform::Input::keyPressed().add(self, "backKey", [](SplashSceneScript&, platform::KeyCode key) {
+        if (key == platform::KeyCode::Escape) platform::Application::Quit();
+    });
 }
+
+void SplashSceneScript::OnDisable() { platform::Input::keyPressed().remove({this, "backKey"}); }
 
 float SplashSceneScript::barWidth() const {
     const platform::GameObject* r = rect.get();

@@ -30,7 +30,8 @@ public:
 
     void Start() override;
     // The back key quits here too, as it does on every screen of the menu.
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     platform::Routine loadMainScene();
 
     float barWidth() const;
