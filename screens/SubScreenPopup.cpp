@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ClampedInt.h"
 #include "platform/ui/NumberText.h"
@@ -66,9 +67,7 @@ void SubScreenPopup::OnEnable() {
     });
 }
 
-void SubScreenPopup::OnDestroy() {
-    if (_instance.get() == this) _instance = {};
-}
+void SubScreenPopup::OnDestroy() { platform::dropInstance(_instance, *this); }
 
 void SubScreenPopup::OnDisable() { platform::Input::keyPressed().remove({this, "backKey"}); }
 

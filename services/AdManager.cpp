@@ -3,6 +3,7 @@
 #include "platform/Clients.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "rewards/DailyOffers.h"
 #include "screens/SubScreenPopup.h"
 #include "services/RemoteSettingsHelper.h"
@@ -20,9 +21,7 @@ void AdManager::Awake() {
     instance = ref<AdManager>();
 }
 
-void AdManager::OnDestroy() {
-    if (instance.get() == this) instance = {};
-}
+void AdManager::OnDestroy() { platform::dropInstance(instance, *this); }
 
 void AdManager::Start() {
     if (instance.get() != this) return;  // removed at the end of this frame
