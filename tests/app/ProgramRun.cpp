@@ -1,26 +1,12 @@
 #include "ProgramRun.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace apptest {
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("cardova-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -31,6 +17,14 @@ std::string readFile(const std::filesystem::path& file) {
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string lastScreen(const std::string& out) {
+    auto end = out.rfind("--\n");
+    if (end == std::string::npos) return "";
+    auto start = end == 0 ? std::string::npos : out.rfind("--\n", end - 1);
+    std::size_t from = start == std::string::npos ? 0 : start + 3;
+    return out.substr(from, end - from);
 }
 
 ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::string& input, const std::string& env) {

@@ -12,17 +12,10 @@
 
 namespace {
 
+using apptest::lastScreen;
 using apptest::runCardova;
 using apptest::TempDir;
 using testing::HasSubstr;
-
-// The last screen of a dump: the lines after the last-but-one "--".
-std::string lastScreen(const std::string& dump) {
-    auto end = dump.rfind("--\n");
-    if (end == std::string::npos) return "";
-    auto start = dump.rfind("--\n", end == 0 ? 0 : end - 1);
-    return dump.substr(start == std::string::npos ? 0 : start + 3, end - (start == std::string::npos ? 0 : start + 3));
-}
 
 std::map<std::string, std::string> readStore(const std::filesystem::path& file) {
     std::map<std::string, std::string> values;
