@@ -1,7 +1,6 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -16,28 +15,6 @@ using apptest::lastScreen;
 using apptest::runCardova;
 using apptest::TempDir;
 using testing::HasSubstr;
-
-std::map<std::string, std::string> readStore(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            db, "SELECT * FROM prefs",
-            [](void* out, int n, char** cols, char** names) {
-                std::string key, value;
-                for (int i = 0; i < n; ++i) {
-                    std::string name = names[i];
-                    if (name == "key") key = cols[i] ? cols[i] : "";
-                    if (name == "value") value = cols[i] ? cols[i] : "";
-                }
-                (*static_cast<std::map<std::string, std::string>*>(out))[key] = value;
-                return 0;
-            },
-            &values, nullptr);
-    }
-    sqlite3_close(db);
-    return values;
-}
 
 // Mean difference per channel between two pictures over a canvas rectangle.
 double regionDifference(SDL_Surface* a, SDL_Surface* b, SDL_Rect r) {
@@ -86,7 +63,7 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
     EXPECT_THAT(screen, HasSubstr("button DealButton"));
 
     // The saved store agrees.
-    auto store = readStore(dir / "data" / "cardova.db");
+    auto store = storetest::readRawStore(dir / "data" / "cardova.db");
     EXPECT_EQ(store["PLAYERCOIN"], std::to_string(coins));
     EXPECT_EQ(store["MATCHESPLAYED"], "1");
 
@@ -190,7 +167,7 @@ TEST(ProgramTest, TheWindowGoesThroughTheSplashHomeAndQuitsCleanlyWithoutADispla
     auto run = runCardova(dir, "--frames 240 --data-dir d", "", "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, testing::Not(HasSubstr("[error]")));
-    auto store = readStore(dir / "d" / "cardova.db");
+    auto store = storetest::readRawStore(dir / "d" / "cardova.db");
     EXPECT_EQ(store["PLAYERCOIN"], "2000");
     EXPECT_EQ(store["PLAYERNAME"], "Guest_User");
 }
