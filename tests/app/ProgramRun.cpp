@@ -4,16 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace apptest {
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -43,8 +35,8 @@ ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::st
     int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readFile(out);
-    run.err = readFile(err);
+    run.out = readBytes(out);
+    run.err = readBytes(err);
     return run;
 }
 

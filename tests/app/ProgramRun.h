@@ -19,7 +19,7 @@ struct ProgramRun {
 ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::string& input = "",
                       const std::string& env = "");
 
-std::string readFile(const std::filesystem::path& file);
+using storetest::readBytes;
 void writeFile(const std::filesystem::path& file, const std::string& text);
 
 // The screen of the last dump in a run's output: the lines between the last

@@ -71,7 +71,7 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
     platform::render::SurfacePtr before(IMG_Load((dir / "before.png").string().c_str()));
     platform::render::SurfacePtr after(IMG_Load((dir / "after.png").string().c_str()));
     ASSERT_TRUE(before && after) << IMG_GetError();
-    EXPECT_EQ(apptest::readFile(dir / "after.png").substr(1, 3), "PNG");
+    EXPECT_EQ(apptest::readBytes(dir / "after.png").substr(1, 3), "PNG");
     EXPECT_EQ(after->w, 540);
     EXPECT_EQ(after->h, 960);
     // Dealer's cards around canvas y 100, player's around y -300 (pixels: y = (960 - cy) / 2).
