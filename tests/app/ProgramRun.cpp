@@ -1,36 +1,22 @@
 #include "ProgramRun.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace apptest {
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("cardova-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string lastScreen(const std::string& out) {
+    auto end = out.rfind("--\n");
+    if (end == std::string::npos) return "";
+    auto start = end == 0 ? std::string::npos : out.rfind("--\n", end - 1);
+    std::size_t from = start == std::string::npos ? 0 : start + 3;
+    return out.substr(from, end - from);
 }
 
 ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::string& input, const std::string& env) {
@@ -49,8 +35,8 @@ ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::st
     int status = std::system(command.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readFile(out);
-    run.err = readFile(err);
+    run.out = readBytes(out);
+    run.err = readBytes(err);
     return run;
 }
 

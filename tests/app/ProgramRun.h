@@ -2,21 +2,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/StoreFiles.h"
+
 namespace apptest {
 
 // A scratch folder for one test, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = storetest::ScratchFolder;
 
 // The real cardova binary run with arguments (shell-quoted here), a script on
 // its standard input, and extra environment settings ("SDL_VIDEODRIVER=dummy").
@@ -28,7 +19,11 @@ struct ProgramRun {
 ProgramRun runCardova(const TempDir& dir, const std::string& args, const std::string& input = "",
                       const std::string& env = "");
 
-std::string readFile(const std::filesystem::path& file);
+using storetest::readBytes;
 void writeFile(const std::filesystem::path& file, const std::string& text);
+
+// The screen of the last dump in a run's output: the lines between the last
+// two "--" lines (or from the start when there is only one).
+std::string lastScreen(const std::string& out);
 
 }  // namespace apptest

@@ -1,7 +1,6 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,39 +11,10 @@
 
 namespace {
 
+using apptest::lastScreen;
 using apptest::runCardova;
 using apptest::TempDir;
 using testing::HasSubstr;
-
-// The last screen of a dump: the lines after the last-but-one "--".
-std::string lastScreen(const std::string& dump) {
-    auto end = dump.rfind("--\n");
-    if (end == std::string::npos) return "";
-    auto start = dump.rfind("--\n", end == 0 ? 0 : end - 1);
-    return dump.substr(start == std::string::npos ? 0 : start + 3, end - (start == std::string::npos ? 0 : start + 3));
-}
-
-std::map<std::string, std::string> readStore(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            db, "SELECT * FROM prefs",
-            [](void* out, int n, char** cols, char** names) {
-                std::string key, value;
-                for (int i = 0; i < n; ++i) {
-                    std::string name = names[i];
-                    if (name == "key") key = cols[i] ? cols[i] : "";
-                    if (name == "value") value = cols[i] ? cols[i] : "";
-                }
-                (*static_cast<std::map<std::string, std::string>*>(out))[key] = value;
-                return 0;
-            },
-            &values, nullptr);
-    }
-    sqlite3_close(db);
-    return values;
-}
 
 // Mean difference per channel between two pictures over a canvas rectangle.
 double regionDifference(SDL_Surface* a, SDL_Surface* b, SDL_Rect r) {
@@ -93,7 +63,7 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
     EXPECT_THAT(screen, HasSubstr("button DealButton"));
 
     // The saved store agrees.
-    auto store = readStore(dir / "data" / "cardova.db");
+    auto store = storetest::readRawStore(dir / "data" / "cardova.db");
     EXPECT_EQ(store["PLAYERCOIN"], std::to_string(coins));
     EXPECT_EQ(store["MATCHESPLAYED"], "1");
 
@@ -101,7 +71,7 @@ TEST(ProgramTest, AHeadlessScriptPlaysAHandToItsSettlement) {
     platform::render::SurfacePtr before(IMG_Load((dir / "before.png").string().c_str()));
     platform::render::SurfacePtr after(IMG_Load((dir / "after.png").string().c_str()));
     ASSERT_TRUE(before && after) << IMG_GetError();
-    EXPECT_EQ(apptest::readFile(dir / "after.png").substr(1, 3), "PNG");
+    EXPECT_EQ(apptest::readBytes(dir / "after.png").substr(1, 3), "PNG");
     EXPECT_EQ(after->w, 540);
     EXPECT_EQ(after->h, 960);
     // Dealer's cards around canvas y 100, player's around y -300 (pixels: y = (960 - cy) / 2).
@@ -197,7 +167,7 @@ TEST(ProgramTest, TheWindowGoesThroughTheSplashHomeAndQuitsCleanlyWithoutADispla
     auto run = runCardova(dir, "--frames 240 --data-dir d", "", "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, testing::Not(HasSubstr("[error]")));
-    auto store = readStore(dir / "d" / "cardova.db");
+    auto store = storetest::readRawStore(dir / "d" / "cardova.db");
     EXPECT_EQ(store["PLAYERCOIN"], "2000");
     EXPECT_EQ(store["PLAYERNAME"], "Guest_User");
 }

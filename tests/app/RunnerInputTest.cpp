@@ -10,19 +10,11 @@
 
 namespace {
 
+using apptest::lastScreen;
 using apptest::runCardova;
 using apptest::TempDir;
 using testing::HasSubstr;
 using testing::Not;
-
-// The screen of the last dump.
-std::string lastScreen(const std::string& out) {
-    auto end = out.rfind("--\n");
-    if (end == std::string::npos) return "";
-    auto start = end == 0 ? std::string::npos : out.rfind("--\n", end - 1);
-    std::size_t from = start == std::string::npos ? 0 : start + 3;
-    return out.substr(from, end - from);
-}
 
 // A store holding one saved string, written as the game writes it.
 void storeString(const std::filesystem::path& dir, const std::string& key, const std::string& value) {

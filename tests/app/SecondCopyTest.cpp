@@ -27,7 +27,7 @@ const char* kLocalConfig =
 std::map<std::string, std::string> contents(const fs::path& dir) {
     std::map<std::string, std::string> out;
     if (!fs::exists(dir)) return out;  // not made yet
-    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = apptest::readFile(e.path());
+    for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = apptest::readBytes(e.path());
     return out;
 }
 

@@ -5,11 +5,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <unistd.h>
 
 #include "EngineFixture.h"
+#include "StoreFiles.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -19,10 +19,7 @@ using platform::SqlitePreferenceStore;
 namespace enginetest {
 namespace {
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using storetest::readBytes;
 
 void writeBytes(const fs::path& p, const std::string& bytes, std::streamoff at = 0) {
     std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);

@@ -12,12 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-platform::Services withCurl() {
-    platform::Services s;
-    s.web = std::make_unique<platform::CurlWebClient>();
-    return s;
-}
-
 class ConnectivityProbeTest : public ::testing::Test {
 protected:
     // The probe's answer: connected or not.

@@ -84,7 +84,7 @@ TEST(LeaderboardTableTest, ADamagedFileIsMovedAsideAndANewTableStarted) {
     enginetest::LogCapture log;
     auto table = LeaderboardTable::open(file);
     ASSERT_FALSE(table->movedAside().empty());
-    EXPECT_EQ(apptest::readFile(table->movedAside()), garbage) << "the damaged file is kept as it was";
+    EXPECT_EQ(apptest::readBytes(table->movedAside()), garbage) << "the damaged file is kept as it was";
     EXPECT_TRUE(table->persistent());
     EXPECT_TRUE(table->report(kBoard, "ann", 10));
     EXPECT_TRUE(log.hasError("moved to"));

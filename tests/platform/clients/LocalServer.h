@@ -4,12 +4,21 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/web/CurlWebClient.h"
 
 namespace clienttest {
+
+// Engine services whose web client is the real one, for talking to a LocalServer.
+inline platform::Services withCurl() {
+    platform::Services s;
+    s.web = std::make_unique<platform::CurlWebClient>();
+    return s;
+}
 
 // An HTTP server on 127.0.0.1 for the web clients' tests. "/slow" answers
 // only after `slowFor` (or when the server stops).

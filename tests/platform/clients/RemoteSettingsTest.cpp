@@ -24,12 +24,6 @@ const std::string kAllSix =
     R"({"EnableAd": true, "appID": "app-1", "BannerID": "ban-1", "InterID": "int-1", "RewardID": "rew-1",)"
     R"( "Version": "2.0"})";
 
-platform::Services withCurl() {
-    platform::Services s;
-    s.web = std::make_unique<platform::CurlWebClient>();
-    return s;
-}
-
 class RemoteSettingsTest : public ::testing::Test {
 protected:
     // One fetch, stepped to its end; the response it reported.
