@@ -151,6 +151,7 @@ private:
     platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
     platform::Routine enableUIafterSurrender();
 
+    // A random card of the pool; none (and the hand called off) when it has no card.
     Card* drawCard();
     void openingCheck();
     void naturalSettlement();
