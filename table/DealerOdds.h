@@ -12,7 +12,6 @@ namespace cardova {
 struct DealerFinish {
     static constexpr std::size_t kBust = 5;
     std::array<double, 6> p{};
-    static int totalAt(std::size_t i) { return i == kBust ? 22 : 17 + static_cast<int>(i); }
 };
 
 // The dealer's odds for one set of unseen cards under both rules: as usual,

@@ -122,26 +122,26 @@ int GamePlayHUD::getCardValue(const Card& card) const {
 
 Card* GamePlayHUD::drawCard() {
     GameObject* pool = randomCardPool.get();
-    if (!pool || pool->childCount() == 0) return nullptr;
+    if (!pool || pool->childCount() == 0) {
+        abandonHand();
+        return nullptr;
+    }
     const int index = platform::Random::Range(0, static_cast<int>(pool->childCount()));
     GameObject& picked = pool->child(static_cast<std::size_t>(index));
     Card* card = picked.get<Card>();
-    if (!card) platform::Log::error("the draw pool holds ", picked.name(), ", which is not a card");
+    if (!card) {
+        platform::Log::error("the draw pool holds ", picked.name(), ", which is not a card");
+        abandonHand();
+    }
     return card;
 }
 
 void GamePlayHUD::playPlayerCard() {
-    if (Card* card = drawCard())
-        FirePlayerPlayTurnEvent(*card);
-    else
-        abandonHand();
+    if (Card* card = drawCard()) FirePlayerPlayTurnEvent(*card);
 }
 
 void GamePlayHUD::playDealerCard() {
-    if (Card* card = drawCard())
-        FireDealerPlayTurnEvent(*card);
-    else
-        abandonHand();
+    if (Card* card = drawCard()) FireDealerPlayTurnEvent(*card);
 }
 
 void GamePlayHUD::abandonHand() {

@@ -116,9 +116,10 @@ public:
     // turn, no card on its way and the hit and stand buttons at rest.
     bool canTakePlayerAction() const;
     TablePhase phase() const { return phase_; }
-    // The cards on view and the moves open now (none unless a move may start).
+    // The cards on view and the moves open now (none unless a move may start);
+    // `view` is this table's tableView().
     TableView tableView() const;
-    MoveSet movesOpenNow() const;
+    MoveSet movesOpenNow(const TableView& view) const;
 
     // The deal speed this hand plays at (1, 2 or 4), taken from the table
     // options at each deal; the betting side's slides and count-ups follow it.
@@ -151,6 +152,7 @@ private:
     platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
     platform::Routine enableUIafterSurrender();
 
+    // A random card of the pool; none (and the hand called off) when it has no card.
     Card* drawCard();
     void openingCheck();
     void naturalSettlement();

@@ -45,10 +45,7 @@ void GamePlayHUD::firstDeckDitribution() {
     firstDecisionOpen_ = false;
 
     Card* card = drawCard();
-    if (!card) {
-        abandonHand();
-        return;
-    }
+    if (!card) return;
     if (++initialCardCount <= 3) FirePlayerTurnEvent(*card);
 }
 
@@ -80,10 +77,7 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
         slideHitAndStand(false);
     }
     Card* next = drawCard();
-    if (!next) {
-        abandonHand();
-        co_return;
-    }
+    if (!next) co_return;
     if (++initialCardCount <= 4) FireDealerTurnEvent(*next);
 }
 
@@ -117,8 +111,6 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
         if (Card* next = drawCard()) {
             ++initialCardCount;
             FirePlayerTurnEvent(*next);
-        } else {
-            abandonHand();
         }
         if (initialCardCount < 4) co_return;
     } else if (randomCardPool && randomCardPool->childCount() > 0) {

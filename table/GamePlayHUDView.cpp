@@ -33,7 +33,7 @@ TableView GamePlayHUD::tableView() const {
     return v;
 }
 
-MoveSet GamePlayHUD::movesOpenNow() const {
+MoveSet GamePlayHUD::movesOpenNow(const TableView& view) const {
     if (!canTakePlayerAction()) return {};
     MoveSet open{Move::Stand, Move::Hit};
     if (firstDecisionOpen_ && !issplitClicked) {
@@ -41,7 +41,7 @@ MoveSet GamePlayHUD::movesOpenNow() const {
         if (gamePlayScreen && shown(gamePlayScreen->doubleDownButton)) open.add(Move::Double);
     }
     if (!issplitClicked && shown(splitButton)) open.add(Move::Split);
-    const MoveSet rules = movesAllowedBy(tableView());
+    const MoveSet rules = movesAllowedBy(view);
     for (Move m : kMoveOrder)
         if (!rules.has(m)) open.remove(m);
     return open;

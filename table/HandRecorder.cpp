@@ -4,6 +4,7 @@
 #include <string>
 
 #include "betting/GamePlayScreen.h"
+#include "betting/Payout.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -113,7 +114,7 @@ void HandRecorder::onMove(Move move) {
     const TableView view = t->tableView();
     // The double down arrives once its button is gone, so the move made is
     // added back; with the controls still moving the rules alone say what was open.
-    MoveSet allowed = t->movesOpenNow();
+    MoveSet allowed = t->movesOpenNow(view);
     if (allowed.empty()) allowed = movesAllowedBy(view);
     allowed.add(move);
     hand.decisions.push_back({move, std::nullopt});
@@ -165,7 +166,7 @@ void HandRecorder::keep(Hand& hand) {
     r.time = utcNow();
     const int perHand = bet->currentBet;
     r.stake = t->issplitClicked ? 2 * perHand : perHand;
-    r.payout = static_cast<int>(static_cast<float>(perHand) * multiplier_);
+    r.payout = payoutOf(perHand, multiplier_);
     r.balance = platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN);
     r.moves = static_cast<int>(hand.decisions.size());
     r.dealerCards = cardsIn(t->dealerCards, surrendered_);

@@ -62,7 +62,8 @@ void HintPanel::onHintClick() {
         drop();
         return;
     }
-    Question q{t->tableView(), t->movesOpenNow()};
+    Question q{t->tableView(), {}};
+    q.allowed = t->movesOpenNow(q.view);
     if (q.allowed.empty()) return;  // a card is on its way; the position is not settled yet
     const std::uint64_t generation = ++generation_;
     if (!q.allowed.has(Move::Split)) {
