@@ -41,6 +41,11 @@ double secondsOf(std::string_view text, const std::string& command, const std::f
     return v;
 }
 
+// A name, or names joined by single slashes (A/B/C).
+bool isNameOrPath(std::string_view s) {
+    return !s.empty() && s.front() != '/' && s.back() != '/' && s.find("//") == std::string_view::npos;
+}
+
 bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -64,7 +69,7 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
         out.kind = ScriptCommand::Kind::Press;
         if (arg.empty()) fail("press needs a button name or path");
         if (arg.find_first_of(" \t") != std::string_view::npos) fail("press takes one name, not " + quoted(arg));
-        if (arg.front() == '/' || arg.back() == '/' || arg.find("//") != std::string_view::npos)
+        if (!isNameOrPath(arg))
             fail("press: " + quoted(arg) + " is not a path of names like A/B/C");
     } else if (word == "key") {
         out.kind = ScriptCommand::Kind::Key;
@@ -80,7 +85,7 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
         if (arg.empty()) fail("waitfor needs an object name or path, and may give the most seconds to wait");
         auto space = arg.find_first_of(" \t");
         std::string_view name = arg.substr(0, space);
-        if (name.front() == '/' || name.back() == '/' || name.find("//") != std::string_view::npos)
+        if (!isNameOrPath(name))
             fail("waitfor: " + quoted(name) + " is not a path of names like A/B/C");
         out.argument = std::string(name);
         out.seconds = kDefaultWaitFor;

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/ButtonLocator.h"
-#include "app/HitTest.h"
 #include "app/VisibleScreen.h"
 #include "app/ScreenDump.h"
 

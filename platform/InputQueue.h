@@ -13,8 +13,6 @@ public:
     // Hands the queued events, in order, to run (which calls them). Events
     // posted while delivering wait for the next frame.
     void deliver(const std::function<void(const std::function<void()>&)>& run);
-    bool empty() const { return pending_.empty(); }
-    void clear() { pending_.clear(); }
 
 private:
     std::vector<std::function<void()>> pending_;

@@ -10,6 +10,13 @@
 #include "platform/MainThread.h"
 
 namespace platform {
+namespace {
+
+int mixerVolume(float volume) {
+    return std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Clips clips) {
     auto device = openOutput();
@@ -149,7 +156,8 @@ bool SdlAudioDevice::isExpected(const std::string& clip) const {
 }
 
 void SdlAudioDevice::expectClip(const std::string& clip) {
-    if (!clips_.count(clip) && !isExpected(clip)) expected_.push_back(clip);
+    if (!clips_.count(clip) && std::find(expected_.begin(), expected_.end(), clip) == expected_.end())
+        expected_.push_back(clip);
 }
 
 void SdlAudioDevice::addClip(const std::string& clip, PcmClip samples) {
@@ -175,7 +183,7 @@ int SdlAudioDevice::start(VoiceId id, const std::string& clip, float volume, flo
     if (!p) return -1;
     int channel = Mix_PlayChannel(-1, p->chunk.get(), loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: this one is dropped
-    Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+    Mix_Volume(channel, mixerVolume(volume));
     owner_[channel] = id;
     return channel;
 }
@@ -206,7 +214,7 @@ void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
     for (Waiting& w : waiting_)
         if (w.id == voice) w.volume = volume;
     int c = channelOf(voice);
-    if (c >= 0) Mix_Volume(c, std::clamp(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+    if (c >= 0) Mix_Volume(c, mixerVolume(volume));
 }
 
 }  // namespace platform
