@@ -122,7 +122,7 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
     }
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> shape(raw);
+    SqliteStmt shape(raw);
     std::vector<std::pair<std::string, std::string>> found;
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) found.emplace_back(text(raw, 1), text(raw, 2));
@@ -147,7 +147,7 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
     }
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> rows(raw);
+    SqliteStmt rows(raw);
     std::vector<Record> records;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         Record r;
@@ -210,7 +210,7 @@ bool SqlitePreferenceStore::prepareRecordTable(RecordSlot& slot, std::string& er
             if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE name = ?1", -1, &raw,
                                    nullptr) != SQLITE_OK)
                 return error = sqlite3_errmsg(db_.get()), false;
-            std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
+            SqliteStmt st(raw);
             sqlite3_bind_text(raw, 1, aside.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(raw) != SQLITE_ROW) return error = sqlite3_errmsg(db_.get()), false;
             if (sqlite3_column_int(raw, 0) != 0) continue;
