@@ -193,19 +193,15 @@ SqlitePreferenceStore::Read SqlitePreferenceStore::load(std::string& error) {
         if (damaging(code) || primary(code) == SQLITE_ERROR) return Read::Damaged;
         return busy(code) ? Read::Busy : Read::Unreadable;
     };
-    sqlite3_stmt* raw = nullptr;
     // A new file has no table yet; one of ours always has it.
-    if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
-                           &raw, nullptr) != SQLITE_OK)
-        return failure();
-    SqliteStmt exists(raw);
-    if (sqlite3_step(raw) != SQLITE_ROW) return failure();
-    if (sqlite3_column_int(raw, 0) == 0) return Read::Ok;
+    SqliteStmt exists =
+        prepareStatement(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (!exists || sqlite3_step(exists.get()) != SQLITE_ROW) return failure();
+    if (sqlite3_column_int(exists.get(), 0) == 0) return Read::Ok;
     exists.reset();
-    raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK)
-        return failure();
-    SqliteStmt st(raw);
+    SqliteStmt st = prepareStatement(db_.get(), "SELECT key, type, value FROM prefs");
+    if (!st) return failure();
+    sqlite3_stmt* raw = st.get();
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const std::string key = columnText(raw, 0);
@@ -241,12 +237,11 @@ SqlitePreferenceStore::Write SqlitePreferenceStore::prepareWrites(std::string& e
     if (!exec("PRAGMA journal_mode=WAL", error) || !exec("PRAGMA synchronous=NORMAL", error) || !exec(kSchema, error))
         return failure();
     if (!upsert_) {
-        sqlite3_stmt* up = nullptr;
-        if (sqlite3_prepare_v2(db_.get(), kUpsert, -1, &up, nullptr) != SQLITE_OK) {
+        upsert_ = prepareStatement(db_.get(), kUpsert);
+        if (!upsert_) {
             error = sqlite3_errmsg(db_.get());
             return failure();
         }
-        upsert_.reset(up);
     }
     // A write that is rolled back: a folder that refuses the journal, or a lock, shows now.
     if (!exec("BEGIN IMMEDIATE", error)) return failure();
