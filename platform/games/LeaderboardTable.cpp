@@ -71,62 +71,50 @@ std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
     return t;
 }
 
-LeaderboardTable::~LeaderboardTable() { close(); }
-
 void LeaderboardTable::close() {
-    for (sqlite3_stmt** st : {&upsert_, &top_, &row_}) {
-        sqlite3_finalize(*st);
-        *st = nullptr;
-    }
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
+    upsert_.reset();
+    top_.reset();
+    row_.reset();
+    db_.reset();
 }
 
 bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : "cannot open";
         return false;
     }
-    sqlite3_busy_timeout(db_, 200);
+    sqlite3_busy_timeout(raw, 200);
     auto fail = [&] {
-        error = sqlite3_errmsg(db_);
+        error = sqlite3_errmsg(raw);
         return false;
     };
     // Read-only until the file is known to be sound: a damaged file is never written to.
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return fail();
-    int rc = sqlite3_step(check);
-    std::string verdict = rc == SQLITE_ROW && sqlite3_column_text(check, 0)
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                              : std::string();
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW) return fail();
-    if (verdict != "ok") {
-        error = "integrity check failed: " + verdict;
-        return false;
-    }
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
-    if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
-    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (quickCheck(raw, error) != SQLITE_OK) return false;
+    if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     // A table of another shape fails here: the file is not ours.
-    if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, kTop, -1, &top_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, kRow, -1, &row_, nullptr) != SQLITE_OK)
-        return fail();
+    upsert_ = prepareStatement(raw, kUpsert);
+    top_ = prepareStatement(raw, kTop);
+    row_ = prepareStatement(raw, kRow);
+    if (!upsert_ || !top_ || !row_) return fail();
     return true;
 }
 
 bool LeaderboardTable::report(const std::string& board, const std::string& player, std::int64_t score) {
     if (!upsert_) return false;
     std::string p = cut(player);
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_blob(upsert_, 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(upsert_, 3, score);
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
+    sqlite3_reset(upsert_.get());
+    sqlite3_bind_text(upsert_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(upsert_.get(), 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(upsert_.get(), 3, score);
+    int rc = sqlite3_step(upsert_.get());
+    sqlite3_reset(upsert_.get());
     if (rc != SQLITE_DONE) {
-        Log::error("leaderboard: a score cannot be kept (", sqlite3_errmsg(db_), ")");
+        Log::error("leaderboard: a score cannot be kept (", sqlite3_errmsg(db_.get()), ")");
         return false;
     }
     return true;
@@ -135,25 +123,25 @@ bool LeaderboardTable::report(const std::string& board, const std::string& playe
 std::vector<LeaderboardRow> LeaderboardTable::top(const std::string& board, int count) {
     std::vector<LeaderboardRow> rows;
     if (!top_) return rows;
-    sqlite3_reset(top_);
-    sqlite3_bind_text(top_, 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(top_, 2, count);
-    while (sqlite3_step(top_) == SQLITE_ROW)
-        rows.push_back({static_cast<int>(rows.size()) + 1, blob(top_, 0), sqlite3_column_int64(top_, 1)});
-    sqlite3_reset(top_);
+    sqlite3_reset(top_.get());
+    sqlite3_bind_text(top_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(top_.get(), 2, count);
+    while (sqlite3_step(top_.get()) == SQLITE_ROW)
+        rows.push_back({static_cast<int>(rows.size()) + 1, blob(top_.get(), 0), sqlite3_column_int64(top_.get(), 1)});
+    sqlite3_reset(top_.get());
     return rows;
 }
 
 std::optional<LeaderboardRow> LeaderboardTable::rowOf(const std::string& board, const std::string& player) {
     if (!row_) return std::nullopt;
     std::string p = cut(player);
-    sqlite3_reset(row_);
-    sqlite3_bind_text(row_, 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_blob(row_, 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+    sqlite3_reset(row_.get());
+    sqlite3_bind_text(row_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(row_.get(), 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
     std::optional<LeaderboardRow> out;
-    if (sqlite3_step(row_) == SQLITE_ROW)
-        out = LeaderboardRow{sqlite3_column_int(row_, 1), p, sqlite3_column_int64(row_, 0)};
-    sqlite3_reset(row_);
+    if (sqlite3_step(row_.get()) == SQLITE_ROW)
+        out = LeaderboardRow{sqlite3_column_int(row_.get(), 1), p, sqlite3_column_int64(row_.get(), 0)};
+    sqlite3_reset(row_.get());
     return out;
 }
 

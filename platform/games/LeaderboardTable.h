@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/sqlite/SqliteHandle.h"
 
 namespace platform {
 
@@ -24,7 +23,6 @@ struct LeaderboardRow {
 class LeaderboardTable {
 public:
     static std::unique_ptr<LeaderboardTable> open(const std::filesystem::path& file);
-    ~LeaderboardTable();
     LeaderboardTable(const LeaderboardTable&) = delete;
     LeaderboardTable& operator=(const LeaderboardTable&) = delete;
 
@@ -43,10 +41,8 @@ private:
     bool openFile(const std::string& name, std::string& error);
     void close();
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* top_ = nullptr;
-    sqlite3_stmt* row_ = nullptr;
+    SqliteDb db_;
+    SqliteStmt upsert_, top_, row_;
     std::filesystem::path movedAside_;
     bool persistent_ = false;
 };

@@ -37,7 +37,6 @@ void addRow(GameObject& panel, int index, const LeaderboardRow& row, bool mine, 
     Text& name = overlay::label(panel, prefix + "Name", {-40, y}, {500, kRowHeight}, displayName(row.player), 44, c);
     name.align = TextAlign::Left;
     name.bold = mine;
-    name.gameObject().setAnchoredPosition({-40, y});
     Text& score = overlay::label(panel, prefix + "Score", {300, y}, {240, kRowHeight}, std::to_string(row.score), 44, c);
     score.align = TextAlign::Right;
     score.bold = mine;

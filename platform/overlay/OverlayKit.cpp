@@ -6,12 +6,20 @@
 #include "platform/ui/Text.h"
 
 namespace platform::overlay {
+namespace {
 
-GameObject& box(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite,
-                Color color) {
+GameObject& placed(GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
     GameObject& obj = GameObject::create(name, &parent);
     obj.setAnchoredPosition(at);
     obj.setSize(size);
+    return obj;
+}
+
+}  // namespace
+
+GameObject& box(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite,
+                Color color) {
+    GameObject& obj = placed(parent, name, at, size);
     auto& image = obj.add<Image>();
     image.sprite = sprite;
     image.color = color;
@@ -20,10 +28,7 @@ GameObject& box(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
 
 Text& label(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, int fontSize,
             Color color) {
-    GameObject& obj = GameObject::create(name, &parent);
-    obj.setAnchoredPosition(at);
-    obj.setSize(size);
-    auto& t = obj.add<Text>();
+    auto& t = placed(parent, name, at, size).add<Text>();
     t.text = text;
     t.fontSize = fontSize;
     t.color = color;

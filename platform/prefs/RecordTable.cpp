@@ -31,12 +31,6 @@ const Record* RecordTable::find(std::int64_t id) const {
     return it != records_.end() && it->id == id ? &*it : nullptr;
 }
 
-std::size_t RecordTable::columnOf(const std::string& name) const {
-    for (std::size_t i = 0; i < layout_.columns.size(); ++i)
-        if (layout_.columns[i].name == name) return i;
-    return layout_.columns.size();
-}
-
 void RecordTable::load(std::vector<Record> found) {
     records_.assign(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     for (Record& r : records_) r.cells.resize(layout_.columns.size());

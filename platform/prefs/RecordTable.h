@@ -44,7 +44,6 @@ public:
     bool update(std::int64_t id, std::size_t column, RecordValue value);
     const Record* find(std::int64_t id) const;
     const std::deque<Record>& records() const { return records_; }
-    std::size_t columnOf(const std::string& name) const;  // columns().size() when absent
 
     // Runs first in every commit: the last moment to add this frame's records.
     std::function<void()> beforeCommit;

@@ -13,9 +13,6 @@
 namespace platform {
 namespace fs = std::filesystem;
 
-void SqlitePreferenceStore::DbClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void SqlitePreferenceStore::StmtFinalize::operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-
 namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -182,23 +179,10 @@ SqlitePreferenceStore::Read SqlitePreferenceStore::openConnection(bool immutable
 }
 
 SqlitePreferenceStore::Read SqlitePreferenceStore::check(std::string& error) {
-    // quick_check reads every page, so damage shows here and not mid-game;
-    // nothing is written until the file is known to be sound.
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw, nullptr);
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
-    if (rc == SQLITE_OK) rc = sqlite3_step(raw);
-    if (rc != SQLITE_ROW) {
-        error = sqlite3_errmsg(db_.get());
-        const int code = sqlite3_errcode(db_.get());
-        return damaging(code) ? Read::Damaged : busy(code) ? Read::Busy : Read::Unreadable;
-    }
-    const std::string verdict = columnText(raw, 0);
-    if (verdict != "ok") {
-        error = "integrity check failed: " + verdict;
-        return Read::Damaged;
-    }
-    return Read::Ok;
+    // Nothing is written until the file is known to be sound.
+    const int code = quickCheck(db_.get(), error);
+    if (code == SQLITE_OK) return Read::Ok;
+    return damaging(code) ? Read::Damaged : busy(code) ? Read::Busy : Read::Unreadable;
 }
 
 SqlitePreferenceStore::Read SqlitePreferenceStore::load(std::string& error) {
@@ -209,19 +193,15 @@ SqlitePreferenceStore::Read SqlitePreferenceStore::load(std::string& error) {
         if (damaging(code) || primary(code) == SQLITE_ERROR) return Read::Damaged;
         return busy(code) ? Read::Busy : Read::Unreadable;
     };
-    sqlite3_stmt* raw = nullptr;
     // A new file has no table yet; one of ours always has it.
-    if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
-                           &raw, nullptr) != SQLITE_OK)
-        return failure();
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> exists(raw);
-    if (sqlite3_step(raw) != SQLITE_ROW) return failure();
-    if (sqlite3_column_int(raw, 0) == 0) return Read::Ok;
+    SqliteStmt exists =
+        prepareStatement(db_.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (!exists || sqlite3_step(exists.get()) != SQLITE_ROW) return failure();
+    if (sqlite3_column_int(exists.get(), 0) == 0) return Read::Ok;
     exists.reset();
-    raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK)
-        return failure();
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
+    SqliteStmt st = prepareStatement(db_.get(), "SELECT key, type, value FROM prefs");
+    if (!st) return failure();
+    sqlite3_stmt* raw = st.get();
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const std::string key = columnText(raw, 0);
@@ -257,12 +237,11 @@ SqlitePreferenceStore::Write SqlitePreferenceStore::prepareWrites(std::string& e
     if (!exec("PRAGMA journal_mode=WAL", error) || !exec("PRAGMA synchronous=NORMAL", error) || !exec(kSchema, error))
         return failure();
     if (!upsert_) {
-        sqlite3_stmt* up = nullptr;
-        if (sqlite3_prepare_v2(db_.get(), kUpsert, -1, &up, nullptr) != SQLITE_OK) {
+        upsert_ = prepareStatement(db_.get(), kUpsert);
+        if (!upsert_) {
             error = sqlite3_errmsg(db_.get());
             return failure();
         }
-        upsert_.reset(up);
     }
     // A write that is rolled back: a folder that refuses the journal, or a lock, shows now.
     if (!exec("BEGIN IMMEDIATE", error)) return failure();
@@ -297,13 +276,9 @@ void SqlitePreferenceStore::settleWriting() {
 
 std::optional<MemoryPreferenceStore> SqlitePreferenceStore::rescueKeys() {
     if (!db_) return std::nullopt;
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check(prefs)", -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
-    if (sqlite3_step(raw) != SQLITE_ROW || columnText(raw, 0) != "ok") return std::nullopt;
-    st.reset();
-    cache_ = MemoryPreferenceStore();
     std::string error;
+    if (quickCheck(db_.get(), error, "prefs") != SQLITE_OK) return std::nullopt;
+    cache_ = MemoryPreferenceStore();
     if (load(error) != Read::Ok) return std::nullopt;
     return std::move(cache_);
 }

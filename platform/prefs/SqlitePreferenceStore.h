@@ -6,9 +6,7 @@
 #include <string>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/sqlite/SqliteHandle.h"
 
 namespace platform {
 
@@ -89,13 +87,6 @@ private:
     void gather(const std::string& key, MemoryPreferenceStore::Value value);
     void save();
 
-    struct DbClose {
-        void operator()(sqlite3* db) const;
-    };
-    struct StmtFinalize {
-        void operator()(sqlite3_stmt* st) const;
-    };
-
     // Record tables (SqliteRecords.cpp).
     struct RecordSlot {
         RecordTable* table = nullptr;  // owned by the store's tables_
@@ -105,7 +96,7 @@ private:
         bool failedNow = false;        // the last write of it failed
         int failures = 0;
         bool memoryOnly = false;       // failed twice: this run keeps it in memory
-        std::unique_ptr<sqlite3_stmt, StmtFinalize> put, trim;
+        SqliteStmt put, trim;
     };
     void attachRecords(RecordTable& table) override;
     void readRecords(RecordSlot& slot);
@@ -121,8 +112,8 @@ private:
 
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
-    std::unique_ptr<sqlite3, DbClose> db_;
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> upsert_;
+    SqliteDb db_;
+    SqliteStmt upsert_;
     MemoryPreferenceStore cache_;
     std::map<std::string, MemoryPreferenceStore::Value, std::less<>> pending_;
     std::map<std::string, std::unique_ptr<RecordSlot>, std::less<>> slots_;

@@ -116,13 +116,13 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
                    "); it is moved aside with the next save and a new one is started; the saved keys are untouched");
     };
     // The shape first: the columns in order, each of its kind.
-    sqlite3_stmt* raw = nullptr;
     const std::string info = "PRAGMA table_info(" + layout.name + ")";
-    if (sqlite3_prepare_v2(db_.get(), info.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    SqliteStmt shape = prepareStatement(db_.get(), info.c_str());
+    if (!shape) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
     }
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> shape(raw);
+    sqlite3_stmt* raw = shape.get();
     std::vector<std::pair<std::string, std::string>> found;
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) found.emplace_back(text(raw, 1), text(raw, 2));
@@ -142,12 +142,12 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
     for (const RecordColumn& c : layout.columns) sql += ", " + c.name;
     sql += " FROM " + layout.name + " ORDER BY id DESC";
     if (layout.cap > 0) sql += " LIMIT " + std::to_string(layout.cap);
-    raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    SqliteStmt rows = prepareStatement(db_.get(), sql.c_str());
+    if (!rows) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
     }
-    std::unique_ptr<sqlite3_stmt, StmtFinalize> rows(raw);
+    raw = rows.get();
     std::vector<Record> records;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         Record r;
@@ -206,11 +206,9 @@ bool SqlitePreferenceStore::prepareRecordTable(RecordSlot& slot, std::string& er
         // The first free name of the form NAME_damaged_N.
         for (int n = 1;; ++n) {
             const std::string aside = layout.name + "_damaged_" + std::to_string(n);
-            sqlite3_stmt* raw = nullptr;
-            if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE name = ?1", -1, &raw,
-                                   nullptr) != SQLITE_OK)
-                return error = sqlite3_errmsg(db_.get()), false;
-            std::unique_ptr<sqlite3_stmt, StmtFinalize> st(raw);
+            SqliteStmt st = prepareStatement(db_.get(), "SELECT count(*) FROM sqlite_master WHERE name = ?1");
+            if (!st) return error = sqlite3_errmsg(db_.get()), false;
+            sqlite3_stmt* raw = st.get();
             sqlite3_bind_text(raw, 1, aside.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(raw) != SQLITE_ROW) return error = sqlite3_errmsg(db_.get()), false;
             if (sqlite3_column_int(raw, 0) != 0) continue;
@@ -237,17 +235,14 @@ bool SqlitePreferenceStore::prepareRecordTable(RecordSlot& slot, std::string& er
     for (std::size_t i = 0; i < layout.columns.size(); ++i) put += ", ?" + std::to_string(i + 2);
     put += ")";
     const std::string trim = "DELETE FROM " + layout.name + " WHERE id < ?1";
-    sqlite3_stmt* a = nullptr;
-    sqlite3_stmt* b = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), put.c_str(), -1, &a, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_.get(), trim.c_str(), -1, &b, nullptr) != SQLITE_OK) {
+    slot.put = prepareStatement(db_.get(), put.c_str());
+    slot.trim = prepareStatement(db_.get(), trim.c_str());
+    if (!slot.put || !slot.trim) {
         error = sqlite3_errmsg(db_.get());
-        sqlite3_finalize(a);
-        sqlite3_finalize(b);
+        slot.put.reset();
+        slot.trim.reset();
         return false;
     }
-    slot.put.reset(a);
-    slot.trim.reset(b);
     return true;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Owning handles for a SQLite connection and its statements, shared by every
+// file the game keeps in SQLite.
+struct SqliteClose {
+    void operator()(sqlite3* db) const;
+};
+struct SqliteFinalize {
+    void operator()(sqlite3_stmt* st) const;
+};
+using SqliteDb = std::unique_ptr<sqlite3, SqliteClose>;
+using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
+
+// Null when SQLite refuses the statement (sqlite3_errmsg says why).
+SqliteStmt prepareStatement(sqlite3* db, const char* sql);
+
+// PRAGMA quick_check of the whole file, or of one table. SQLITE_OK when sound;
+// SQLITE_CORRUPT when the check finds damage ("integrity check failed: ...");
+// otherwise the code of the read that failed, with its message.
+int quickCheck(sqlite3* db, std::string& error, const char* table = nullptr);
+
+}  // namespace platform
