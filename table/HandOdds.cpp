@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "table/AceRule.h"
+#include "table/LeftStandRule.h"
 #include "table/SettleReturns.h"
 
 namespace cardova {
@@ -60,7 +61,8 @@ double HandOdds::bestOf(double standValue, int total, int softAces, double bestA
     return std::max(standValue, hit());
 }
 
-HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen) : up_(dealerUpCount), unseen_(unseen), dealer_(dealerUpCount) {}
+HandOdds::HandOdds(int dealerUpCount, const UnseenCards& unseen, Search search)
+    : up_(dealerUpCount), search_(search), unseen_(unseen), dealer_(dealerUpCount) {}
 
 
 // The chance-weighted sum over the next card of valueAfter(total, softAces),
@@ -148,6 +150,13 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
     // cost the left hand.)
     if (hitNeverWorse(total, softAces)) {
         const double v = leftHit(rightFirst, total, softAces);
+        memo_.put(k, v);
+        return v;
+    }
+    // Most of the search lies below the left hand's hits on a high total,
+    // which end mostly in a bust and a right hand played alone.
+    if (search_ == Search::Usual && softAces == 0 && total >= leftHardStandsFrom(rightFirst, up_)) {
+        const double v = leftStand(rightFirst, total);
         memo_.put(k, v);
         return v;
     }

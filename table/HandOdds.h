@@ -14,7 +14,11 @@ namespace cardova {
 // reuses what it has worked out; it is not meant to be shared between threads.
 class HandOdds {
 public:
-    HandOdds(int dealerUpCount, const UnseenCards& unseen);
+    // Usual skips the left split hand's hits where standing is known to be
+    // better (leftHardStandsFrom); Exhaustive values every one, to check that.
+    enum class Search { Usual, Exhaustive };
+
+    HandOdds(int dealerUpCount, const UnseenCards& unseen, Search search = Search::Usual);
 
     // Moves on to a later position of the same deal (more cards on view).
     // Everything worked out so far stays valid: it is keyed by the unseen cards.
@@ -60,6 +64,7 @@ private:
     }
 
     int up_;
+    Search search_;
     UnseenCards unseen_;
     DealerOdds dealer_;
     FlatMemo<double> memo_{1u << 8};
