@@ -171,28 +171,51 @@ using Parts = std::array<std::array<double, 6>, 3>;
 #endif
 using V4 = double __attribute__((vector_size(4 * sizeof(double))));
 
-CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* out, const Taken* taken,
-                              std::size_t count, const double* perOrder, Parts& parts) {
+// With no `out` only the sums are worked out.
+template <bool kStore>
+[[gnu::always_inline]] inline void scaleAndSumAs(const DealerEndings& d, const double* in, double* out, const Taken* taken,
+                                                 std::size_t count, const double* perOrder, Parts& parts) {
     static_assert(DealerEndings::kBlock == 4);
     const V4 one = {1.0, 1.0, 1.0, 1.0};
     // Nearly always one card: the set asked for lies just inside the link before.
     const double* m1 = taken[0].copies;
     const double c1 = taken[0].perCard;
-    // Lanes stay apart until the very end, so a group costs no more than its blocks.
-    std::array<V4, 3 * 6> totals;
-    for (V4& t : totals) t = V4{0.0, 0.0, 0.0, 0.0};
+    // Lanes stay apart until the very end, so a group costs no more than its
+    // blocks. Groups of one part and final total come in a row, so their
+    // total stays in a register until the run ends.
+    constexpr std::size_t kNone = ~std::size_t{0};
+    std::size_t slot = kNone;
+    V4 run = {0.0, 0.0, 0.0, 0.0};
+    auto endRun = [&] {
+        if (slot != kNone) parts[slot / 6][slot % 6] += (run[0] + run[2]) + (run[1] + run[3]);
+    };
     for (const DealerEndings::Group& g : d.groups) {
+        const std::size_t at = static_cast<std::size_t>(g.part * 6 + g.bucket);
+        if (at != slot) {
+            endRun();
+            slot = at;
+            run = V4{0.0, 0.0, 0.0, 0.0};
+        }
         V4 sum = {0.0, 0.0, 0.0, 0.0};
         const std::size_t begin = g.begin, end = g.end;  // not read again after each store
         if (count == 1) {
-            for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
+            // Two sums side by side: one alone waits on each add before the next.
+            V4 other = {0.0, 0.0, 0.0, 0.0};
+            auto block = [&](std::size_t e, V4& into) {
                 V4 w, m;
                 std::memcpy(&w, in + e, sizeof w);
                 std::memcpy(&m, m1 + e, sizeof m);
                 w *= one - m * c1;
-                std::memcpy(out + e, &w, sizeof w);
-                sum += w;
+                if constexpr (kStore) std::memcpy(out + e, &w, sizeof w);
+                into += w;
+            };
+            std::size_t e = begin;
+            for (; e + 2 * DealerEndings::kBlock <= end; e += 2 * DealerEndings::kBlock) {
+                block(e, sum);
+                block(e + DealerEndings::kBlock, other);
             }
+            if (e < end) block(e, sum);
+            sum += other;
         } else {
             for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
                 V4 w, m;
@@ -201,17 +224,21 @@ CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* 
                     std::memcpy(&m, taken[t].copies + e, sizeof m);
                     w *= one - m * taken[t].perCard;
                 }
-                std::memcpy(out + e, &w, sizeof w);
+                if constexpr (kStore) std::memcpy(out + e, &w, sizeof w);
                 sum += w;
             }
         }
-        totals[static_cast<std::size_t>(g.part * 6 + g.bucket)] += sum * perOrder[g.cards];
+        run += sum * perOrder[g.cards];
     }
-    for (std::size_t part = 0; part < 3; ++part)
-        for (std::size_t b = 0; b < 6; ++b) {
-            const V4& t = totals[part * 6 + b];
-            parts[part][b] = (t[0] + t[2]) + (t[1] + t[3]);
-        }
+    endRun();
+}
+
+CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* out, const Taken* taken,
+                              std::size_t count, const double* perOrder, Parts& parts) {
+    if (out)
+        scaleAndSumAs<true>(d, in, out, taken, count, perOrder, parts);
+    else
+        scaleAndSumAs<false>(d, in, out, taken, count, perOrder, parts);
 }
 
 }  // namespace
@@ -240,13 +267,13 @@ DealerFinish DealerOdds::finish(const UnseenCards& unseen, bool forced) {
     return forced ? o.forced : o.usual;
 }
 
-const DealerOutcomes& DealerOdds::outcomes(const UnseenCards& unseen) {
+const DealerOutcomes& DealerOdds::learn(const UnseenCards& unseen, Keep keep) {
     Link& l = follow(unseen);
     if (!l.known) {
         if (const DealerOutcomes* known = memo_.find(unseen.code())) {
             l.odds = *known;
         } else {
-            l.odds = weigh(depth_ - 1);
+            l.odds = weigh(depth_ - 1, keep);
             memo_.put(unseen.code(), l.odds);
         }
         l.known = true;
@@ -272,9 +299,9 @@ DealerOdds::Link& DealerOdds::follow(const UnseenCards& unseen) {
 // Works out the weights of a link from the one before it (weighed first if
 // need be: the next sets asked for mostly lie inside it too), with the
 // dealer's odds for the link's cards on the way.
-DealerOutcomes DealerOdds::weigh(std::size_t link) {
+DealerOutcomes DealerOdds::weigh(std::size_t link, Keep keep) {
     const std::size_t from = link - 1;
-    if (!chain_[from].weighed) weigh(from);
+    if (!chain_[from].weighed) weigh(from, Keep::Weights);
     Link& to = chain_[link];
     const Link& base = chain_[from];
 
@@ -291,8 +318,9 @@ DealerOutcomes DealerOdds::weigh(std::size_t link) {
     to.weight.resize(endings_.size());
     const PerOrder& q = perOrder(total);
     Parts parts{};
-    scaleAndSum(endings_, base.weight.data(), to.weight.data(), taken.data(), count, q.data(), parts);
-    to.weighed = true;
+    scaleAndSum(endings_, base.weight.data(), keep == Keep::Weights ? to.weight.data() : nullptr, taken.data(), count,
+                q.data(), parts);
+    to.weighed = keep == Keep::Weights;
 
     DealerOutcomes o;
     for (std::size_t i = 0; i < 6; ++i) {

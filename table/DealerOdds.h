@@ -69,12 +69,13 @@ public:
 
     DealerFinish finish(const UnseenCards& unseen, bool forced);
     // Valid until the next call.
-    const DealerOutcomes& outcomes(const UnseenCards& unseen);
+    const DealerOutcomes& outcomes(const UnseenCards& unseen) { return learn(unseen, Keep::Weights); }
     // The same where the search goes no deeper, so the set need not be kept
     // in the chain when its odds are known already.
     const DealerOutcomes& outcomesAtEnd(const UnseenCards& unseen) {
         if (const DealerOutcomes* known = memo_.find(unseen.code())) return *known;
-        return outcomes(unseen);
+        // Nothing is worked out from these cards, so their weights need not be kept.
+        return learn(unseen, Keep::OddsOnly);
     }
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
@@ -95,7 +96,9 @@ private:
     };
 
     Link& follow(const UnseenCards& unseen);
-    DealerOutcomes weigh(std::size_t link);
+    enum class Keep { Weights, OddsOnly };
+    const DealerOutcomes& learn(const UnseenCards& unseen, Keep keep);
+    DealerOutcomes weigh(std::size_t link, Keep keep);
 
     const DealerEndings& endings_;
     std::vector<Link> chain_;  // each set inside the one before
