@@ -3,6 +3,9 @@
 // the dealer's odds for the one set of unseen cards.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+#include <string>
+
 #include "platform/Log.h"
 #include "table/Advisor.h"
 
@@ -46,9 +49,29 @@ void BM_AdvisorPairAcesV6(benchmark::State& s) { allMoves(s, C::SIX, {C::ACE, C:
 // Among the slowest pairs, with the split.
 void BM_AdvisorPairTwosV2(benchmark::State& s) { allMoves(s, C::TWO, {C::TWO, C::TWO}); }
 void BM_AdvisorPairThreesV7(benchmark::State& s) { allMoves(s, C::SEVEN, {C::THREE, C::THREE}); }
-// The slowest pair with the split, of every pair against every up card.
+// The slowest pairs with the split, of every pair against every up card.
 void BM_AdvisorPairTwosVAce(benchmark::State& s) { allMoves(s, C::ACE, {C::TWO, C::TWO}); }
+void BM_AdvisorPairAcesVAce(benchmark::State& s) { allMoves(s, C::ACE, {C::ACE, C::ACE}); }
+void BM_AdvisorPairThreesVAce(benchmark::State& s) { allMoves(s, C::ACE, {C::THREE, C::THREE}); }
 void BM_AdvisorPairTwosV10(benchmark::State& s) { allMoves(s, C::KING, {C::TWO, C::TWO}); }
+
+// Every pair against every up card, as BM_AdvisorSplit/PAIRvUP: the whole
+// table, for a check that none is slow (run with --benchmark_filter=AdvisorSplit/).
+const int kEveryPair = [] {
+    constexpr C kRanks[] = {C::TWO, C::THREE, C::FOUR, C::FIVE, C::SIX, C::SEVEN, C::EIGHT, C::NINE, C::TEN, C::ACE};
+    constexpr const char* kNames[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+    for (std::size_t p = 0; p < std::size(kRanks); ++p)
+        for (std::size_t u = 0; u < std::size(kRanks); ++u) {
+            const std::string name = std::string("BM_AdvisorSplit/") + kNames[p] + "v" + kNames[u];
+            const C pair = kRanks[p], up = kRanks[u];
+            benchmark::RegisterBenchmark(name.c_str(), [pair, up](benchmark::State& s) { allMoves(s, up, {pair, pair}); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)  // a hundred of them: a minute, not ten
+                ->Repetitions(7)
+                ->DisplayAggregatesOnly(true);
+        }
+    return 0;
+}();
 
 #define ADVISOR_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true)
 ADVISOR_BENCH(BM_AdvisorBaselineStandOnly);
@@ -65,6 +88,8 @@ ADVISOR_BENCH(BM_AdvisorPairAcesV6);
 ADVISOR_BENCH(BM_AdvisorPairTwosV2);
 ADVISOR_BENCH(BM_AdvisorPairThreesV7);
 ADVISOR_BENCH(BM_AdvisorPairTwosVAce);
+ADVISOR_BENCH(BM_AdvisorPairAcesVAce);
+ADVISOR_BENCH(BM_AdvisorPairThreesVAce);
 ADVISOR_BENCH(BM_AdvisorPairTwosV10);
 
 }  // namespace
