@@ -117,10 +117,11 @@ double HandOdds::doubleDown(int total, int softAces) {
 }
 
 double HandOdds::split(int pairCount) {
-    // Splitting a low pair or aces asks for tens of thousands of sets: room for them
-    // up front spares the tables growing step by step.
+    // Splitting a low pair or aces values up to some 200,000 positions over
+    // tens of thousands of sets: room for them up front spares the tables
+    // growing step by step.
     if (pairCount <= 5 || pairCount == kAceCount) {
-        memo_.reserve(std::size_t{1} << 15);
+        memo_.reserve(std::size_t{1} << 17);
         dealer_.reserve(std::size_t{1} << 16);
     }
     const int soft = pairCount == kAceCount ? 1 : 0;
