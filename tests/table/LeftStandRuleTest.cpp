@@ -39,9 +39,12 @@ std::vector<std::string> hitsThatBeatTheStand(int pair, int up) {
     const int from = leftHardStandsFrom(pair, up);
     std::unordered_set<std::uint32_t> seen;
     std::vector<std::string> faults;
-    auto visit = [&](auto& self, int total, int soft) -> void {
-        if (total >= 21 || !seen.insert(cards.code()).second) return;
-        if (soft == 0 && total >= from) {
+    // The split hand's second card comes before any decision: the hand
+    // with the pair's card alone is not checked.
+    auto visit = [&](auto& self, int total, int soft, bool decides) -> void {
+        if (total >= 21) return;
+        if (decides && !seen.insert(cards.code()).second) return;
+        if (decides && soft == 0 && total >= from) {
             odds.setUnseen(cards);
             const double stand = odds.leftStand(pair, total);
             const double hit = odds.leftHit(pair, total, soft);
@@ -56,21 +59,13 @@ std::vector<std::string> hitsThatBeatTheStand(int pair, int up) {
             int t = total, s = soft;
             addByAceRule(t, s, UnseenCards::countOf(kind));
             cards.take(kind);
-            self(self, t, s);
+            self(self, t, s, true);
             cards.putBack(kind);
         }
     };
     int total = 0, soft = 0;
     addByAceRule(total, soft, pair);
-    // The split hand's second card comes before any decision.
-    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
-        if (cards.left(kind) == 0) continue;
-        int t = total, s = soft;
-        addByAceRule(t, s, UnseenCards::countOf(kind));
-        cards.take(kind);
-        visit(visit, t, s);
-        cards.putBack(kind);
-    }
+    visit(visit, total, soft, false);
     return faults;
 }
 
