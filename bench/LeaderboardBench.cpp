@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include "platform/Log.h"
 #include "platform/games/LeaderboardTable.h"
 
@@ -24,5 +26,26 @@ void BM_LeaderboardReport(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LeaderboardReport)->Unit(benchmark::kMicrosecond);
+
+// The same while another program holds the file's write lock: the report
+// fails, and must do so without waiting for the lock.
+void BM_LeaderboardReportWhileHeld(benchmark::State& state) {
+    platform::Log::setSink([](platform::LogLevel, std::string_view) {});
+    auto dir = std::filesystem::temp_directory_path() / ("cardova-bench-lbh-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        const auto file = platform::leaderboardFileIn(dir);
+        auto table = platform::LeaderboardTable::open(file);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::int64_t score = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(table->report("cardova_coins", "player7", ++score));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LeaderboardReportWhileHeld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -101,6 +101,10 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     top_ = prepareStatement(raw, kTop);
     row_ = prepareStatement(raw, kRow);
     if (!upsert_ || !top_ || !row_) return fail();
+    // Reports run on the main loop: while another program holds the file a
+    // report fails at once, and the next coin change reports the best anew,
+    // rather than holding a frame for the lock.
+    sqlite3_busy_timeout(raw, 0);
     return true;
 }
 

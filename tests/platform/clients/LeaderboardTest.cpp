@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "../EngineFixture.h"
 #include "app/ProgramRun.h"
 #include "platform/Clients.h"
@@ -88,6 +90,29 @@ TEST(LeaderboardTableTest, ADamagedFileIsMovedAsideAndANewTableStarted) {
     EXPECT_TRUE(table->persistent());
     EXPECT_TRUE(table->report(kBoard, "ann", 10));
     EXPECT_TRUE(log.hasError("moved to"));
+}
+
+TEST(LeaderboardTableTest, AReportWhileAnotherProgramHoldsTheFileFailsAndTheNextOneLands) {
+    apptest::TempDir dir;
+    auto file = platform::leaderboardFileIn(dir.path());
+    auto table = LeaderboardTable::open(file);
+    ASSERT_TRUE(table->persistent());
+    ASSERT_TRUE(table->report(kBoard, "ann", 100));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        enginetest::LogCapture log;
+        EXPECT_FALSE(table->report(kBoard, "ann", 200));
+        EXPECT_TRUE(log.hasError("a score cannot be kept"));
+    }
+    EXPECT_EQ(table->rowOf(kBoard, "ann")->score, 100) << "the table is still read while it is held";
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(table->report(kBoard, "ann", 300));
+    EXPECT_EQ(LeaderboardTable::open(file)->rowOf(kBoard, "ann")->score, 300);
 }
 
 platform::LocalGamesSettings gamesSettings(const std::filesystem::path& dir, const std::string& player,
