@@ -1,6 +1,7 @@
 #include "rewards/ShopScript.h"
 
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
 #include "platform/ui/NumberText.h"
@@ -16,7 +17,7 @@ void ShopScript::Start() { setData(); }
 // Every opening reads the labels from the store; while open they stay as read.
 void ShopScript::OnEnable() {
     if (PP::HasKey(GameGlobal::PLAYERNAME)) {
-        if (auto* label = playerName.get()) label->text = PP::GetString(GameGlobal::PLAYERNAME);
+        if (auto* label = playerName.get()) label->text = platform::utf8::valid(PP::GetString(GameGlobal::PLAYERNAME));
     }
     if (PP::HasKey(GameGlobal::PLAYERCOIN)) {
         if (auto* label = coinsText.get()) platform::setNumber(*label, PP::GetInt(GameGlobal::PLAYERCOIN));

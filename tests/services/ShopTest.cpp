@@ -38,6 +38,15 @@ TEST(Shop, EachOpeningReadsTheStoreAndAnOpenShopKeepsWhatItRead) {
     EXPECT_EQ(s.text("ShopCoins"), "1700");
 }
 
+TEST(Shop, AStoredNameWithInvalidBytesIsShownWithMarksAndKeptAsStored) {
+    ServiceScene s(Start{});
+    const std::string stored = "Ann\xFF\xFELee\xC3";
+    s.engine().prefs().setString("PLAYERNAME", stored);
+    openShop(s);
+    EXPECT_EQ(s.text("ShopPlayerName"), "Ann\xEF\xBF\xBD\xEF\xBF\xBDLee\xEF\xBF\xBD");  // each invalid byte: U+FFFD
+    EXPECT_EQ(s.engine().prefs().getString("PLAYERNAME"), stored);
+}
+
 TEST(Shop, FreeCoinsWithAdvertsOffDoNothingVisible) {
     ServiceScene s(Start{.adsOn = false});
     openShop(s);
