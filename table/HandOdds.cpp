@@ -118,11 +118,11 @@ double HandOdds::doubleDown(int total, int softAces) {
 
 double HandOdds::split(int pairCount) {
     // Splitting a low pair or aces values up to some 200,000 positions over
-    // tens of thousands of sets: room for them up front spares the tables
-    // growing step by step.
+    // up to some 47,000 sets: room for them up front spares the tables
+    // growing step by step, and no more keeps the dealer's table small.
     if (pairCount <= 5 || pairCount == kAceCount) {
         memo_.reserve(std::size_t{1} << 17);
-        dealer_.reserve(std::size_t{1} << 16);
+        dealer_.reserve(std::size_t{1} << 15);
     }
     const int soft = pairCount == kAceCount ? 1 : 0;
     return overNextCard(pairCount, soft, [&](int t, int s) { return leftBest(pairCount, t, s); });
