@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "table/AceRule.h"
-#include "table/LeftStandRule.h"
+#include "table/LeftHandRule.h"
 #include "table/SettleReturns.h"
 
 namespace cardova {
@@ -149,14 +149,17 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
     // The same holds for the left hand, whose stand only starts the right one.
     // (Not for the right hand: its 21 makes the dealer take a card, which may
     // cost the left hand.)
-    if (hitNeverWorse(total, softAces)) {
+    // Where the better move is known the other is not valued: most of the
+    // search lies below the left hand's hits on a high total, which end
+    // mostly in a bust and a right hand played alone, and a stand on a low
+    // one starts a right hand of its own.
+    const bool known = search_ == Search::Usual && softAces == 0;
+    if (hitNeverWorse(total, softAces) || (known && total <= leftHardHitsThrough(rightFirst, up_))) {
         const double v = leftHit(rightFirst, total, softAces);
         memo_.put(k, v);
         return v;
     }
-    // Most of the search lies below the left hand's hits on a high total,
-    // which end mostly in a bust and a right hand played alone.
-    if (search_ == Search::Usual && softAces == 0 && total >= leftHardStandsFrom(rightFirst, up_)) {
+    if (known && total >= leftHardStandsFrom(rightFirst, up_)) {
         const double v = leftStand(rightFirst, total);
         memo_.put(k, v);
         return v;

@@ -14,8 +14,8 @@ namespace cardova {
 // reuses what it has worked out; it is not meant to be shared between threads.
 class HandOdds {
 public:
-    // Usual skips the left split hand's hits where standing is known to be
-    // better (leftHardStandsFrom); Exhaustive values every one, to check that.
+    // Usual values only one move of the left split hand where the better
+    // one is known (table/LeftHandRule.h); Exhaustive values both, to check that.
     enum class Search { Usual, Exhaustive };
 
     HandOdds(int dealerUpCount, const UnseenCards& unseen, Search search = Search::Usual);
