@@ -146,13 +146,13 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
     const std::uint64_t k = key(kLeft, total, softAces, rightFirst);
     if (const double* v = memo_.find(k)) return *v;
     dealer_.passThrough(unseen_);
-    // The same holds for the left hand, whose stand only starts the right one.
-    // (Not for the right hand: its 21 makes the dealer take a card, which may
-    // cost the left hand.)
-    // Where the better move is known the other is not valued: most of the
-    // search lies below the left hand's hits on a high total, which end
-    // mostly in a bust and a right hand played alone, and a stand on a low
-    // one starts a right hand of its own.
+    // Where the better move is known the other is not valued. hitNeverWorse
+    // holds for the left hand too, whose stand only starts the right one (not
+    // for the right hand: its 21 makes the dealer take a card, which may cost
+    // the left hand). The rule table names more: most of the search lies
+    // below the left hand's hits on a high total, which end mostly in a bust
+    // and a right hand played alone, and a stand on a low one starts a right
+    // hand of its own.
     const bool known = search_ == Search::Usual && softAces == 0;
     if (hitNeverWorse(total, softAces) || (known && total <= leftHardHitsThrough(rightFirst, up_))) {
         const double v = leftHit(rightFirst, total, softAces);
