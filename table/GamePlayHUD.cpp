@@ -113,12 +113,7 @@ void GamePlayHUD::deployPlayDealerCard(platform::Component&, Card& card) {
 
 // ---- cards ----------------------------------------------------------------
 
-int GamePlayHUD::getCardValue(const Card& card) const {
-    const int rank = static_cast<int>(card.cardName);
-    if (rank < 0 || rank > static_cast<int>(CardName::ACE)) return 1;
-    if (rank == static_cast<int>(CardName::ACE)) return kAceCount;
-    return rank >= static_cast<int>(CardName::TEN) ? 10 : rank + 2;
-}
+int GamePlayHUD::getCardValue(const Card& card) const { return countOfRank(card.cardName); }
 
 Card* GamePlayHUD::drawCard() {
     GameObject* pool = randomCardPool.get();

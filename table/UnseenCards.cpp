@@ -19,13 +19,6 @@ UnseenCards::UnseenCards() {
 }
 
 
-int countOfRank(CardName rank) {
-    const int r = static_cast<int>(rank);
-    if (r < 0 || r >= kRankCount) return 1;  // as the table counts a card of no known rank
-    if (rank == CardName::ACE) return 11;
-    return r <= static_cast<int>(CardName::TEN) ? r + 2 : 10;
-}
-
 int UnseenCards::kindOf(CardName rank) { return countOfRank(rank) - 2; }
 
 bool UnseenCards::remove(CardName rank) {

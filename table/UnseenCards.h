@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "table/AceRule.h"
 #include "table/CardEnums.h"
 
 namespace cardova {
@@ -64,8 +65,5 @@ private:
 };
 
 inline constexpr int kAceKind = UnseenCards::kKinds - 1;
-
-// The count of a rank as the table counts it: 2..10, and 11 for an ace.
-int countOfRank(CardName rank);
 
 }  // namespace cardova
