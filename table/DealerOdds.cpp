@@ -262,11 +262,6 @@ DealerOdds::DealerOdds(int upCount) : endings_(DealerEndings::of(upCount)) {
     depth_ = 1;
 }
 
-DealerFinish DealerOdds::finish(const UnseenCards& unseen, bool forced) {
-    const DealerOutcomes& o = outcomes(unseen);
-    return forced ? o.forced : o.usual;
-}
-
 const DealerOutcomes& DealerOdds::learn(const UnseenCards& unseen, Keep keep) {
     Link& l = follow(unseen);
     if (!l.known) {

@@ -67,7 +67,6 @@ class DealerOdds {
 public:
     explicit DealerOdds(int upCount);
 
-    DealerFinish finish(const UnseenCards& unseen, bool forced);
     // Valid until the next call.
     const DealerOutcomes& outcomes(const UnseenCards& unseen) { return learn(unseen, Keep::Weights); }
     // The same where the search goes no deeper, so the set need not be kept

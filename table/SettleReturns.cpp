@@ -19,7 +19,6 @@ double payoutOf(const Settlement& s) {
 }
 
 struct Tables {
-    std::array<std::array<double, kPlayerRows>, kDealerRows> stand{};
     std::array<std::array<double, kDealerRows>, kPlayerRows> standRows{};
     std::array<std::array<std::array<double, kDealerRows>, kPlayerRows>, kPlayerRows> split{};
 
@@ -27,8 +26,7 @@ struct Tables {
         for (int d = kDealerLow; d <= kBust; ++d) {
             for (int p = kPlayerLow; p <= kBust; ++p) {
                 const auto s = standOutcome(d, p, kWinMultiplier);
-                stand[row(d)][col(p)] = s ? payoutOf(*s) : 0.0;
-                standRows[col(p)][row(d)] = stand[row(d)][col(p)];
+                standRows[col(p)][row(d)] = s ? payoutOf(*s) : 0.0;
                 for (int r = kPlayerLow; r <= kBust; ++r)
                     split[col(p)][col(r)][row(d)] = payoutOf(splitOutcome(p, r, d));
             }
@@ -44,15 +42,6 @@ const Tables& tables() {
 }
 
 }  // namespace
-
-double SettleReturns::stand(int dealerTotal, int playerTotal) {
-    return tables().stand[Tables::row(dealerTotal)][Tables::col(playerTotal)];
-}
-
-double SettleReturns::split(int leftTotal, int rightTotal, int dealerTotal) {
-    const Tables& t = tables();
-    return t.split[Tables::col(leftTotal)][Tables::col(rightTotal)][Tables::row(dealerTotal)];
-}
 
 const SettleReturns::Row& SettleReturns::standRow(int playerTotal) { return tables().standRows[Tables::col(playerTotal)]; }
 

@@ -8,13 +8,9 @@ namespace cardova {
 // Dealer totals run 17..21, with 22 for any bust; player totals 4..21, with
 // 22 for any bust. Out-of-range totals are clamped to those bounds.
 struct SettleReturns {
-    // The unsplit hand: 0 (lost), 1 (push) or 1.5 (won).
-    static double stand(int dealerTotal, int playerTotal);
-    // The split pair against its two stakes: 0 to 3.
-    static double split(int leftTotal, int rightTotal, int dealerTotal);
-
-    // The same for every dealer total at once, 17..21 then bust, as the
-    // dealer's odds list them.
+    // For every dealer total at once, 17..21 then bust, as the dealer's odds
+    // list them. The unsplit hand: 0 (lost), 1 (push) or 1.5 (won); the
+    // split pair against its two stakes: 0 to 3.
     using Row = std::array<double, 6>;
     static const Row& standRow(int playerTotal);
     static const Row& splitRow(int leftTotal, int rightTotal);
