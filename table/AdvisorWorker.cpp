@@ -27,9 +27,14 @@ void AdvisorWorker::ask(TableView view, MoveSet allowed, Answer answer, bool urg
     wake_.notify_one();
 }
 
-std::size_t AdvisorWorker::waiting() const {
-    std::lock_guard lock(mutex_);
-    return jobs_.size() + (busy_ ? 1 : 0);
+std::shared_ptr<AdvisorWorker> AdvisorWorker::shared() {
+    static std::weak_ptr<AdvisorWorker> current;
+    std::shared_ptr<AdvisorWorker> worker = current.lock();
+    if (!worker) {
+        worker = std::make_shared<AdvisorWorker>();
+        current = worker;
+    }
+    return worker;
 }
 
 void AdvisorWorker::run() {
@@ -41,14 +46,12 @@ void AdvisorWorker::run() {
         if (stop_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        busy_ = true;
         lock.unlock();
         std::optional<Advice> advice = advisor.advise(job.view, job.allowed);
         // With no engine running the answer has nowhere to go and is dropped.
         platform::postToMainThread(
             [answer = std::move(job.answer), advice = std::move(advice)]() mutable { answer(std::move(advice)); });
         lock.lock();
-        busy_ = false;
     }
 }
 

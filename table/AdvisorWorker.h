@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,11 +14,16 @@ namespace cardova {
 // Works out advice on a thread of its own, one position at a time, and hands
 // each answer back on the main loop, so no frame waits for a split's odds.
 // The thread starts with the first question; the destructor waits for the
-// position in hand (a split takes a few hundred milliseconds) and drops the rest.
+// position in hand (a split takes up to some 100 milliseconds) and drops the rest.
 class AdvisorWorker {
 public:
     // Runs on the main loop; empty advice for a position the advisor refused.
     using Answer = std::function<void(std::optional<Advice>)>;
+
+    // The table's hint and its hand history ask about the same positions: one
+    // worker answers both, from one set of worked-out odds. It lives while
+    // anyone holds it. Main loop only.
+    static std::shared_ptr<AdvisorWorker> shared();
 
     AdvisorWorker() = default;
     ~AdvisorWorker();
@@ -26,8 +32,6 @@ public:
 
     // Urgent questions (a hint the player waits for) go before the others.
     void ask(TableView view, MoveSet allowed, Answer answer, bool urgent);
-    // Questions not yet started, plus the one in hand.
-    std::size_t waiting() const;
 
 private:
     struct Job {
@@ -37,10 +41,9 @@ private:
     };
     void run();
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    bool busy_ = false;
     bool stop_ = false;
     std::thread thread_;
 };

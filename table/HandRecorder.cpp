@@ -118,7 +118,7 @@ void HandRecorder::onMove(Move move) {
     if (allowed.empty()) allowed = movesAllowedBy(view);
     allowed.add(move);
     hand.decisions.push_back({move, std::nullopt});
-    if (!worker_) worker_ = std::make_unique<AdvisorWorker>();
+    if (!worker_) worker_ = AdvisorWorker::shared();
     worker_->ask(
         view, allowed,
         [self = ref<HandRecorder>(), serial = serial_, index = hand.decisions.size() - 1](std::optional<Advice> a) {

@@ -54,7 +54,7 @@ private:
     // Makes this recorder the one that adds the history's records at each commit.
     void connectHistory(bool evenIfTaken = false);
 
-    std::unique_ptr<AdvisorWorker> worker_;
+    std::shared_ptr<AdvisorWorker> worker_;
     std::map<std::uint64_t, Hand> hands_;  // the hand in play and those waiting for verdicts
     std::uint64_t serial_ = 1;
     platform::Ref<platform::GameObject> dealtBy_;  // the dealer's up card of the hand in play

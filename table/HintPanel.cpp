@@ -6,14 +6,13 @@
 #include "services/SoundManager.h"
 #include "table/AdvisorWorker.h"
 #include "table/GamePlayHUD.h"
+#include "table/TableMotion.h"
 
 namespace cardova {
 
 namespace {
 
-void setActive(const platform::Ref<platform::GameObject>& obj, bool on) {
-    if (platform::GameObject* o = obj.get(); o && o->activeSelf() != on) o->SetActive(on);
-}
+using motion::setActive;
 
 std::string rowText(const MoveValue& mv, bool best) {
     char digits[32];
@@ -43,8 +42,7 @@ void HintPanel::Start() {
 
 void HintPanel::onPhase(TablePhase phase) {
     const bool turn = phase == TablePhase::PlayerTurn;
-    if (platform::Button* b = hintButton.get(); b && b->gameObject().activeSelf() != turn)
-        b->gameObject().SetActive(turn);
+    if (platform::Button* b = hintButton.get()) b->gameObject().SetActive(turn);
     if (!turn && (asked_ || advice_)) drop();
 }
 
@@ -71,7 +69,7 @@ void HintPanel::onHintClick() {
         answer(generation, advise(q.view, q.allowed));
         return;
     }
-    if (!worker_) worker_ = std::make_unique<AdvisorWorker>();
+    if (!worker_) worker_ = AdvisorWorker::shared();
     asked_ = q;
     setThinking(true);
     worker_->ask(

@@ -67,7 +67,7 @@ private:
     void drop();
     void setThinking(bool on);
 
-    std::unique_ptr<AdvisorWorker> worker_;
+    std::shared_ptr<AdvisorWorker> worker_;
     std::optional<Question> asked_;
     std::optional<Advice> advice_;
     std::uint64_t generation_ = 0;
