@@ -5,7 +5,6 @@
 #include "content/Sprites.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/games/LocalGamesService.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/remote/RemoteSettingsClient.h"
 #include "platform/share/OverlayShareChooser.h"
 #include "platform/share/SdlClipboard.h"
@@ -73,7 +72,7 @@ void installDesktopClients(platform::Services& services, const Options& options)
     services.adverts = std::make_unique<platform::LocalAdNetwork>(std::move(ads));
 
     platform::LocalGamesSettings games;
-    games.file = platform::leaderboardFileIn(options.dataDir ? *options.dataDir : platform::defaultDataDirectory());
+    games.file = platform::leaderboardFileIn(options.dataFolder());
     games.playerName = d.playerName;
     games.leaderboardId = d.leaderboardId;
     games.signInFails = d.signInFails;

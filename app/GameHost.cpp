@@ -11,8 +11,7 @@ namespace {
 // Never null: the store makes its folder, and one that cannot use its file
 // keeps the run in memory and says so on the log.
 std::unique_ptr<platform::PreferenceStore> openStore(const Options& options) {
-    return platform::SqlitePreferenceStore::open(options.dataDir ? platform::storeFileIn(*options.dataDir)
-                                                                 : platform::defaultStoreFile());
+    return platform::SqlitePreferenceStore::open(platform::storeFileIn(options.dataFolder()));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/prefs/SqlitePreferenceStore.h"
+
 namespace cardova::app {
 namespace {
 
@@ -30,6 +32,8 @@ const char* Options::usage() {
            "  --version            print the version and stop\n"
            "  --help               this text\n";
 }
+
+std::filesystem::path Options::dataFolder() const { return dataDir ? *dataDir : platform::defaultDataDirectory(); }
 
 Options Options::parse(const std::vector<std::string>& args) {
     Options o;

@@ -28,6 +28,10 @@ struct Options {
     bool help = false;
     bool version = false;  // print the running version and stop
 
+    // The folder of the saved game: --data-dir, else the user's data folder.
+    // The store, its lock and the leaderboard file all go here.
+    std::filesystem::path dataFolder() const;
+
     // Throws UsageError for an unknown option, a missing or bad value.
     static Options parse(const std::vector<std::string>& args);
     static const char* usage();

@@ -22,7 +22,6 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/Log.h"
 #include "platform/prefs/DataFolderLock.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace cardova::app {
 namespace {
@@ -40,7 +39,7 @@ std::unique_ptr<platform::AudioDevice> openSound(bool& withMusic) {
 int run(const Options& options, platform::DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
     StartupTrace::mark("main");
     // One copy per data folder: a second one would save over the first one's progress.
-    const platform::DataFolderLock folder(options.dataDir ? *options.dataDir : platform::defaultDataDirectory());
+    const platform::DataFolderLock folder(options.dataFolder());
     if (folder.takenByAnother()) {
         std::cerr << "cardova: the game is already running on the data folder "
                   << std::filesystem::absolute(folder.folder()).string() << '\n';

@@ -40,7 +40,6 @@ public:
     const std::vector<ScreenElement>& elements() const { return elements_; }
     // Why obj is not shown (Unseen::No when it is); by, if given, gets what hides it.
     Unseen unseen(const platform::GameObject& obj, const platform::GameObject** by = nullptr) const;
-    const platform::GameObject* popup() const { return popup_; }
 
 private:
     std::vector<ScreenElement> elements_;

@@ -101,12 +101,17 @@ int WindowLoop::run() {
         double asleep = 0;
         bool presentedLast = true;
 
-        auto handle = [&](const SDL_Event& ev) {
-            PixelScale ps = pixelScale(window.get(), renderer.get());
+        // The window's letterbox, asked for by pointer events only: moves of the mouse come by the hundred.
+        auto letterbox = [&] {
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
-            platform::render::Letterbox box(ow, oh);
-            auto canvasAt = [&](float px, float py) { return box.toCanvas(px, py); };
+            return platform::render::Letterbox(ow, oh);
+        };
+        auto mouseAt = [&](int x, int y) {
+            PixelScale ps = pixelScale(window.get(), renderer.get());
+            return letterbox().toCanvas(x * ps.x, y * ps.y);
+        };
+        auto handle = [&](const SDL_Event& ev) {
             switch (ev.type) {
                 case SDL_QUIT: closed = true; break;
                 case SDL_KEYDOWN:
@@ -118,12 +123,13 @@ int WindowLoop::run() {
                 case SDL_MOUSEBUTTONUP:
                     // Touches come as finger events below; SDL's mouse copies of them are skipped.
                     if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-                    if (ev.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(canvasAt(ev.button.x * ps.x, ev.button.y * ps.y));
-                    else input.pointerUp(canvasAt(ev.button.x * ps.x, ev.button.y * ps.y));
+                    if (ev.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(mouseAt(ev.button.x, ev.button.y));
+                    else input.pointerUp(mouseAt(ev.button.x, ev.button.y));
                     break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP: {
-                    auto p = canvasAt(ev.tfinger.x * box.outputWidth(), ev.tfinger.y * box.outputHeight());
+                    platform::render::Letterbox box = letterbox();
+                    auto p = box.toCanvas(ev.tfinger.x * box.outputWidth(), ev.tfinger.y * box.outputHeight());
                     if (ev.type == SDL_FINGERDOWN) input.pointerDown(p);
                     else input.pointerUp(p);
                     break;

@@ -2,13 +2,13 @@
 
 #include "effects/CollectionEffectMaker.h"
 #include "effects/PlayScaleAnimationOnCollection.h"
-#include "effects/ProgressBarNewScript.h"
 #include "platform/ClampedInt.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
 #include "player/MainApp.h"
+#include "player/RewardCollection.h"
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
 #include "screens/SubScreenPopup.h"
@@ -17,16 +17,6 @@
 namespace cardova {
 
 namespace PP = platform::PlayerPrefs;
-
-namespace {
-const platform::Color kWhite{255, 255, 255, 255};
-
-void setCollectable(const platform::Ref<platform::Button>& button, const platform::Ref<platform::Text>& text,
-                    bool on) {
-    if (auto* t = text.get()) t->color = on ? kWhite : GameGlobal::voilet;
-    if (auto* b = button.get()) b->interactable = on;
-}
-}  // namespace
 
 void LevelUpScript::OpenScreen() {
     ++opens_;
@@ -50,22 +40,13 @@ void LevelUpScript::UserLevelUp() {
     StartCoroutine(updateUserXP());
 }
 
-void LevelUpScript::restartBar(float from, float to) {
-    platform::Image* img = progressbar.get();
-    if (!img) return;
-    ProgressBarNewScript* bar = img->gameObject().get<ProgressBarNewScript>();
-    if (!bar) return;
-    if (auto* fg = bar->ForgroundImage.get()) fg->setFillAmount(from);
-    bar->StartCoroutine(bar->fillProgressBar(to));
-}
-
 platform::Routine LevelUpScript::updateUserXP() {
     co_await platform::WaitForSeconds{0.5f};
     platform::GameObject* badge = levelTween.get();
     // The old badge leaves hidden; its slide must not pull at the new one coming in.
     platform::TweenHandle out{0};
     if (badge) out = platform::tween::moveAnchoredX(*badge, badgeSlide.outX, badgeSlide.seconds);
-    restartBar(1.0f, 0.0f);
+    restartBar(progressbar, 1.0f, 0.0f);
     SoundManager::PlayNamed("MissionSound");
     if (badge) badge->SetActive(false);
     co_await platform::WaitForSeconds{0.1f};
@@ -110,7 +91,7 @@ platform::Routine LevelUpScript::rewardAnimation() {
 
     nextFillAmount = static_cast<float>(GameGlobal::XpGivenToUserOnLevelUp) /
                      static_cast<float>(GameGlobal::requiredXP(GameGlobal::playerLevel));
-    restartBar(0.0f, nextFillAmount);
+    restartBar(progressbar, 0.0f, nextFillAmount);
 }
 
 void LevelUpScript::updateUserCurrentCoin() {
@@ -130,16 +111,7 @@ void LevelUpScript::updateuserCurrentXP() {
 }
 
 platform::Routine LevelUpScript::PlayScaleAnimationOnCollection(int from, int to) {
-    CountUpSteps steps;
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    platform::Ref<UserStatsManager> home = hub ? hub->homeHUD : platform::Ref<UserStatsManager>{};
-    if (UserStatsManager* h = home.get()) steps.label = h->playerCoins;
-    steps.extraWait = 0.4f;
-    steps.fallingSound = false;
-    steps.atEnd = [home](int last) {
-        if (UserStatsManager* h = home.get()) h->coins = last;
-    };
-    return cardova::PlayScaleAnimationOnCollection(from, to, std::move(steps));
+    return cardova::PlayScaleAnimationOnCollection(from, to, homeCoinCountUp(0.4f));
 }
 
 }  // namespace cardova

@@ -56,7 +56,6 @@ private:
     platform::Routine updateUserXP();
     platform::Routine rewardAnimation();
     platform::Routine PlayScaleAnimationOnCollection(int from, int to);
-    void restartBar(float from, float to);
 
     PopupPanel panel{popups::levelUp};
     int opens_ = 0;

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "effects/PlayScaleAnimationOnCollection.h"
-#include "effects/ProgressBarNewScript.h"
 #include "platform/ClampedInt.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
-#include "player/UserStatsManager.h"
+#include "player/RewardCollection.h"
 #include "screens/HomeScreen.h"
 #include "screens/SubScreenPopup.h"
 #include "services/SoundManager.h"
@@ -19,8 +18,6 @@ namespace cardova {
 namespace PP = platform::PlayerPrefs;
 
 namespace {
-
-const platform::Color kWhite{255, 255, 255, 255};
 
 struct Mission {
     const std::string& key;
@@ -47,11 +44,6 @@ HomeScreen* homeScreen() {
 void showHomeAlert(bool shown) {
     HomeScreen* home = homeScreen();
     if (home && home->missionAlert) home->missionAlert->SetActive(shown);
-}
-
-ProgressBarNewScript* animatorOf(const platform::Ref<platform::Image>& bar) {
-    platform::Image* img = bar.get();
-    return img ? img->gameObject().get<ProgressBarNewScript>() : nullptr;
 }
 
 }  // namespace
@@ -119,17 +111,14 @@ void MissionsScreen::populateMissionScreen() {
 void MissionsScreen::setButtonTextColor() {
     for (std::size_t i = 0; i < missionSlider.size(); ++i) {
         const platform::Image* bar = missionSlider[i].get();
-        const bool complete = bar && bar->fillAmount() >= 1.0f;
-        if (auto* text = buttonText[i].get()) text->color = complete ? kWhite : GameGlobal::voilet;
-        if (auto* button = collectButtons[i].get()) button->interactable = complete;
+        setCollectable(collectButtons[i], buttonText[i], bar && bar->fillAmount() >= 1.0f);
     }
 }
 
 void MissionsScreen::collect(int missionNumber) {
     const auto i = static_cast<std::size_t>(missionNumber - 1);
     SoundManager::PlayNamed("ButtonSound");
-    if (auto* text = buttonText[i].get()) text->color = GameGlobal::voilet;
-    if (auto* button = collectButtons[i].get()) button->interactable = false;
+    setCollectable(collectButtons[i], buttonText[i], false);
     onClaimResetMissions(missionNumber);
 
     start = PP::GetInt(GameGlobal::PLAYERCOIN);
@@ -148,10 +137,7 @@ void MissionsScreen::collect(int missionNumber) {
 void MissionsScreen::onClaimResetMissions(int missionNumber) {
     if (missionNumber >= 1 && missionNumber <= 3) {
         const auto i = static_cast<std::size_t>(missionNumber - 1);
-        if (ProgressBarNewScript* bar = animatorOf(missionSlider[i])) {
-            if (auto* fg = bar->ForgroundImage.get()) fg->setFillAmount(1.0f);
-            bar->StartCoroutine(bar->fillProgressBar(0.0f));
-        }
+        restartBar(missionSlider[i], 1.0f, 0.0f);
         const auto all = missions();
         const Mission& m = all[i];
         m.progress = 0;
@@ -162,11 +148,7 @@ void MissionsScreen::onClaimResetMissions(int missionNumber) {
 }
 
 platform::Routine MissionsScreen::PlayScaleAnimationOnCollection(int from, int to, int index) {
-    CountUpSteps steps;
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    platform::Ref<UserStatsManager> home = hub ? hub->homeHUD : platform::Ref<UserStatsManager>{};
-    if (UserStatsManager* h = home.get()) steps.label = h->playerCoins;
-    steps.extraWait = 0.6f;
+    CountUpSteps steps = homeCoinCountUp(0.6f);
     steps.afterWait = [this, index] {
         const auto i = static_cast<std::size_t>(index);
         platform::TweenHandle(flights_[2 * i]).cancel();
@@ -175,10 +157,6 @@ platform::Routine MissionsScreen::PlayScaleAnimationOnCollection(int from, int t
             badge->SetActive(false);
             badge->setLocalPosition(rewardFlight.home);
         }
-    };
-    steps.fallingSound = false;
-    steps.atEnd = [home](int last) {
-        if (UserStatsManager* h = home.get()) h->coins = last;
     };
     return cardova::PlayScaleAnimationOnCollection(from, to, std::move(steps));
 }

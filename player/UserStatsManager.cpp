@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/NumberText.h"
 #include "player/GameGlobal.h"
+#include "player/RewardCollection.h"
 #include "screens/SubScreenPopup.h"
 
 namespace cardova {
@@ -26,10 +27,7 @@ void UserStatsManager::showLevel(int value) {
     if (auto* l = playerLevel.get()) setNumber(*l, value);
 }
 
-ProgressBarNewScript* UserStatsManager::progressBar() const {
-    auto* img = playerXPProgress.get();
-    return img ? img->gameObject().get<ProgressBarNewScript>() : nullptr;
-}
+ProgressBarNewScript* UserStatsManager::progressBar() const { return barAnimator(playerXPProgress); }
 
 void UserStatsManager::Start() {
     // Name.

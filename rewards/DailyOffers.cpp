@@ -86,10 +86,9 @@ void DailyOffers::onCollectClick() {
         steps.fallingSound = false;
         steps.atEnd = [](int final) {
             SubScreenPopup* h = SubScreenPopup::Instance().get();
-            UserStatsManager* homePanel = h ? h->homeHUD.get() : nullptr;
-            UserStatsManager* tablePanel = h ? h->gamePlayHUD.get() : nullptr;
-            if (homePanel) homePanel->setCoins(final);
-            if (tablePanel) tablePanel->setCoins(homePanel ? homePanel->coins : final);
+            if (!h) return;
+            for (UserStatsManager* panel : {h->homeHUD.get(), h->gamePlayHUD.get()})
+                if (panel) panel->setCoins(final);
         };
         // Counted on the home panel, which stays shown, so closing the offer
         // early cannot leave its label half-way.

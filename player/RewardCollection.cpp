@@ -1,0 +1,42 @@
+#include "player/RewardCollection.h"
+
+#include "effects/ProgressBarNewScript.h"
+#include "platform/GameObject.h"
+#include "player/GameGlobal.h"
+#include "player/UserStatsManager.h"
+#include "screens/SubScreenPopup.h"
+
+namespace cardova {
+
+void setCollectable(const platform::Ref<platform::Button>& button, const platform::Ref<platform::Text>& text, bool on) {
+    static const platform::Color kWhite{255, 255, 255, 255};
+    if (auto* t = text.get()) t->color = on ? kWhite : GameGlobal::voilet;
+    if (auto* b = button.get()) b->interactable = on;
+}
+
+ProgressBarNewScript* barAnimator(const platform::Ref<platform::Image>& bar) {
+    platform::Image* img = bar.get();
+    return img ? img->gameObject().get<ProgressBarNewScript>() : nullptr;
+}
+
+void restartBar(const platform::Ref<platform::Image>& bar, float from, float to) {
+    ProgressBarNewScript* animator = barAnimator(bar);
+    if (!animator) return;
+    if (auto* fg = animator->ForgroundImage.get()) fg->setFillAmount(from);
+    animator->updateFillAmount(to);
+}
+
+CountUpSteps homeCoinCountUp(float extraWait) {
+    CountUpSteps steps;
+    SubScreenPopup* hub = SubScreenPopup::Instance().get();
+    platform::Ref<UserStatsManager> home = hub ? hub->homeHUD : platform::Ref<UserStatsManager>{};
+    if (UserStatsManager* h = home.get()) steps.label = h->playerCoins;
+    steps.extraWait = extraWait;
+    steps.fallingSound = false;
+    steps.atEnd = [home](int last) {
+        if (UserStatsManager* h = home.get()) h->coins = last;
+    };
+    return steps;
+}
+
+}  // namespace cardova
