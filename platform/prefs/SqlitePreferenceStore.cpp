@@ -58,12 +58,6 @@ std::string immutableUri(const fs::path& file) {
     return uri + "?immutable=1";
 }
 
-std::string columnText(sqlite3_stmt* st, int col) {
-    const unsigned char* t = sqlite3_column_text(st, col);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
-             : std::string("NULL");
-}
-
 // A stored int read whole in 64 bits; what does not fit an int is kept at the
 // bound, what is not a whole number is left out. Both are logged.
 bool storedInt(const std::string& key, const std::string& text, int& out) {
@@ -204,12 +198,12 @@ SqlitePreferenceStore::Read SqlitePreferenceStore::load(std::string& error) {
     sqlite3_stmt* raw = st.get();
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const std::string key = columnText(raw, 0);
-        if (columnText(raw, 1) == "int") {
+        const std::string key = columnText(raw, 0, "NULL");
+        if (columnText(raw, 1, "NULL") == "int") {
             int v = 0;
-            if (storedInt(key, columnText(raw, 2), v)) cache_.setInt(key, v);
+            if (storedInt(key, columnText(raw, 2, "NULL"), v)) cache_.setInt(key, v);
         } else {
-            cache_.setString(key, columnText(raw, 2));
+            cache_.setString(key, columnText(raw, 2, "NULL"));
         }
     }
     if (rc != SQLITE_DONE) return failure();
