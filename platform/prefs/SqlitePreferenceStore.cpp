@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/prefs/StoreFileAside.h"
+#include "platform/web/PercentEncode.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -42,20 +43,7 @@ bool refusesWrites(int code) {
 // file:PATH?immutable=1: reads the file as it stands, without the journal
 // files a read-only folder would not let SQLite make.
 std::string immutableUri(const fs::path& file) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : fs::absolute(file).string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?immutable=1";
+    return "file:" + percentEncode(fs::absolute(file).string(), "/") + "?immutable=1";
 }
 
 // A stored int read whole in 64 bits; what does not fit an int is kept at the
