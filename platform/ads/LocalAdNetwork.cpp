@@ -107,8 +107,6 @@ public:
         else
             failedToLoad.raise(*this, "no advert to show for " + unit_);
     }
-    bool watched = false;
-
 private:
     LocalAdNetwork::Shared& shared_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -192,7 +190,6 @@ Routine countDown(LocalAdNetwork::Shared& shared, float seconds) {
     }
     if (Text* t = shared.countdown.get()) t->text = "Reward earned!";
     LocalVideo& video = *shared.video;
-    video.watched = true;
     video.rewarded.raise(video, Reward{"reward", 1});
 }
 
@@ -203,7 +200,6 @@ void LocalVideo::show() {
     OverlayRoot& root = shared_.videoRoot();
     if (root.shown()) return;
     loaded_ = false;
-    watched = false;
     root.show();
     root.StartCoroutine(countDown(shared_, shared_.settings.videoSeconds));
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/prefs/StoreFileAside.h"
+#include "platform/web/PercentEncode.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -42,26 +43,7 @@ bool refusesWrites(int code) {
 // file:PATH?immutable=1: reads the file as it stands, without the journal
 // files a read-only folder would not let SQLite make.
 std::string immutableUri(const fs::path& file) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : fs::absolute(file).string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-std::string columnText(sqlite3_stmt* st, int col) {
-    const unsigned char* t = sqlite3_column_text(st, col);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
-             : std::string("NULL");
+    return "file:" + percentEncode(fs::absolute(file).string(), "/") + "?immutable=1";
 }
 
 // A stored int read whole in 64 bits; what does not fit an int is kept at the
@@ -204,12 +186,12 @@ SqlitePreferenceStore::Read SqlitePreferenceStore::load(std::string& error) {
     sqlite3_stmt* raw = st.get();
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const std::string key = columnText(raw, 0);
-        if (columnText(raw, 1) == "int") {
+        const std::string key = columnText(raw, 0, "NULL");
+        if (columnText(raw, 1, "NULL") == "int") {
             int v = 0;
-            if (storedInt(key, columnText(raw, 2), v)) cache_.setInt(key, v);
+            if (storedInt(key, columnText(raw, 2, "NULL"), v)) cache_.setInt(key, v);
         } else {
-            cache_.setString(key, columnText(raw, 2));
+            cache_.setString(key, columnText(raw, 2, "NULL"));
         }
     }
     if (rc != SQLITE_DONE) return failure();

@@ -9,7 +9,6 @@
 
 namespace platform {
 
-
 namespace {
 
 bool plainName(const std::string& n) {
@@ -25,12 +24,6 @@ const char* sqlType(RecordColumn::Type t) {
         case RecordColumn::Type::Text: return "TEXT";
     }
     return "TEXT";
-}
-
-std::string text(sqlite3_stmt* st, int col) {
-    const unsigned char* t = sqlite3_column_text(st, col);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
-             : std::string();
 }
 
 // A cell as its column wants it; false for a value of another kind.
@@ -51,7 +44,7 @@ bool cellOf(sqlite3_stmt* st, int col, RecordColumn::Type type, RecordValue& out
             return true;
         case RecordColumn::Type::Text:
             if (kind != SQLITE_TEXT) return false;
-            out = text(st, col);
+            out = columnText(st, col);
             return true;
     }
     return false;
@@ -125,7 +118,7 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
     sqlite3_stmt* raw = shape.get();
     std::vector<std::pair<std::string, std::string>> found;
     int rc;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) found.emplace_back(text(raw, 1), text(raw, 2));
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) found.emplace_back(columnText(raw, 1), columnText(raw, 2));
     if (rc != SQLITE_DONE) {
         damaged(sqlite3_errmsg(db_.get()));
         return;

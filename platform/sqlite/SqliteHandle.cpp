@@ -16,6 +16,12 @@ SqliteStmt prepareStatement(sqlite3* db, const char* sql) {
     return SqliteStmt(raw);
 }
 
+std::string columnText(sqlite3_stmt* st, int col, std::string_view ifNull) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    if (!t) return std::string(ifNull);
+    return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+}
+
 int quickCheck(sqlite3* db, std::string& error, const char* table) {
     // quick_check reads every page, so damage shows at open and not mid-game.
     const std::string sql = table ? std::string("PRAGMA quick_check(") + table + ")" : "PRAGMA quick_check";
@@ -25,8 +31,7 @@ int quickCheck(sqlite3* db, std::string& error, const char* table) {
         const int code = sqlite3_errcode(db);
         return code == SQLITE_OK ? SQLITE_ERROR : code;
     }
-    const unsigned char* t = sqlite3_column_text(st.get(), 0);
-    const std::string verdict = t ? reinterpret_cast<const char*>(t) : "NULL";
+    const std::string verdict = columnText(st.get(), 0, "NULL");
     if (verdict == "ok") return SQLITE_OK;
     error = "integrity check failed: " + verdict;
     return SQLITE_CORRUPT;

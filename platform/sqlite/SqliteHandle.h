@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +21,9 @@ using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 
 // Null when SQLite refuses the statement (sqlite3_errmsg says why).
 SqliteStmt prepareStatement(sqlite3* db, const char* sql);
+
+// The text of a result column; ifNull when it holds NULL.
+std::string columnText(sqlite3_stmt* st, int col, std::string_view ifNull = {});
 
 // PRAGMA quick_check of the whole file, or of one table. SQLITE_OK when sound;
 // SQLITE_CORRUPT when the check finds damage ("integrity check failed: ...");

@@ -1,22 +1,9 @@
 #include "platform/web/ConnectivityProbe.h"
 
 #include "platform/Clients.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace platform {
-namespace {
-
-// A request that ends at the start of the next frame, as a real one would.
-std::shared_ptr<WebRequest> endingNextFrame(const std::string& url, WebResponse response) {
-    auto request = std::make_shared<WebRequest>(url);
-    Engine::get().mainThread().post([request, response = std::move(response)]() mutable {
-        request->finish(std::move(response));
-    });
-    return request;
-}
-
-}  // namespace
 
 void ConnectivityProbe::check(std::function<void(bool connected)> done) {
     check()->onDone([done = std::move(done)](const WebRequest& r) {

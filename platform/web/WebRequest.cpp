@@ -22,4 +22,12 @@ void WebRequest::finish(WebResponse response) {
     for (auto& fn : handlers) Engine::guard("web request handler", [&] { fn(*this); });
 }
 
+std::shared_ptr<WebRequest> endingNextFrame(const std::string& url, WebResponse response) {
+    auto request = std::make_shared<WebRequest>(url);
+    Engine::get().mainThread().post([request, response = std::move(response)]() mutable {
+        request->finish(std::move(response));
+    });
+    return request;
+}
+
 }  // namespace platform

@@ -46,6 +46,10 @@ private:
     std::vector<std::function<void(const WebRequest&)>> handlers_;
 };
 
+// A request that ends with `response` at the start of the next frame, as a
+// real one would (for clients that know the answer at once).
+std::shared_ptr<WebRequest> endingNextFrame(const std::string& url, WebResponse response);
+
 // Plain reads of a web address (or a file: address). Every request ends,
 // within its time-out, with its end delivered on the main loop.
 class WebClient {
