@@ -2,7 +2,6 @@
 
 #include "content/Sprites.h"
 #include "content/UiBits.h"
-#include "effects/ProgressBarNewScript.h"
 #include "player/UserStatsManager.h"
 
 namespace cardova::content {
@@ -37,13 +36,7 @@ HudPanelParts buildHudPanel(platform::GameObject& parent, const std::string& nam
         ui::label("PlayerCoins", root, "0", kCoinsPos, kCoinsSize, 44, platform::TextAlign::Left).ref<platform::Text>();
     stats.playerCoins->bold = true;
 
-    ui::picture("XPBarBack", root, sprites::barBack, kBarPos, kBarSize);
-    platform::Image& fill = ui::picture("XPBarFill", root, sprites::barFill, kBarPos, kBarSize);
-    fill.fillMethod = platform::FillMethod::Horizontal;
-    fill.setFillAmount(0.0f);
-    auto& animator = fill.gameObject().add<ProgressBarNewScript>();
-    animator.ForgroundImage = fill.ref<platform::Image>();
-    stats.playerXPProgress = fill.ref<platform::Image>();
+    stats.playerXPProgress = ui::progressBar("XP", root, kBarPos, kBarSize).ref<platform::Image>();
     parts.xpIcon = ui::picture("XPIcon", root, sprites::xpToken, kXpIconPos, kXpIconSize).gameObject().ref();
     return parts;
 }

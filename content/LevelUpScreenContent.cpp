@@ -6,7 +6,6 @@
 #include "content/Sprites.h"
 #include "content/UiBits.h"
 #include "effects/CollectionEffectMaker.h"
-#include "effects/ProgressBarNewScript.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
 #include "screens/SubScreenPopup.h"
@@ -68,12 +67,7 @@ LevelUpScreenParts addLevelUpScreen(MenuParts& menu) {
     level.levelText = levelText.ref<platform::Text>();
     ui::label("Caption", content, "Collect your level reward", L::caption, L::captionSize, 40);
 
-    ui::picture("BarBack", content, sprites::barBack, L::bar, L::barSize);
-    platform::Image& fill = ui::picture("BarFill", content, sprites::barFill, L::bar, L::barSize);
-    fill.fillMethod = platform::FillMethod::Horizontal;
-    fill.setFillAmount(0.0f);
-    fill.gameObject().add<ProgressBarNewScript>().ForgroundImage = fill.ref<platform::Image>();
-    level.progressbar = fill.ref<platform::Image>();
+    level.progressbar = ui::progressBar("", content, L::bar, L::barSize).ref<platform::Image>();
 
     Reward coins = reward(content, "CoinReward", L::coinReward, sprites::coinToken,
                           std::to_string(LevelUpScript::coinReward));

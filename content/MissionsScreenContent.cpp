@@ -7,7 +7,6 @@
 #include "content/PopupContent.h"
 #include "content/Sprites.h"
 #include "content/UiBits.h"
-#include "effects/ProgressBarNewScript.h"
 #include "player/MissionsScreen.h"
 #include "screens/HomeScreen.h"
 #include "screens/SubScreenPopup.h"
@@ -44,12 +43,7 @@ MissionsScreenParts addMissionsScreen(MenuParts& menu) {
 
         ui::label("Description", row, descriptions[i], L::description, L::descriptionSize, 40,
                   platform::TextAlign::Left);
-        ui::picture("BarBack", row, sprites::barBack, L::bar, L::barSize);
-        platform::Image& fill = ui::picture("BarFill", row, sprites::barFill, L::bar, L::barSize);
-        fill.fillMethod = platform::FillMethod::Horizontal;
-        fill.setFillAmount(0.0f);
-        fill.gameObject().add<ProgressBarNewScript>().ForgroundImage = fill.ref<platform::Image>();
-        missions.missionSlider[i] = fill.ref<platform::Image>();
+        missions.missionSlider[i] = ui::progressBar("", row, L::bar, L::barSize).ref<platform::Image>();
         missions.progressText[i] =
             ui::label("Progress", row, "0/0", L::progress, L::progressSize, 34, platform::TextAlign::Left)
                 .ref<platform::Text>();

@@ -73,26 +73,21 @@ SettingsScreenParts addSettingsScreen(MenuParts& menu) {
     platform::bindClick(edit, parts.settings, &SettingsScript::onEditNAmeClick);
 
     // The switches' captions are their state; a fresh install shows them on.
-    caption("MusicCaption", "Music", L::musicRowY);
-    platform::Button& musicButton =
-        ui::button("MusicButton", content, "green", "ON", {L::switchX, L::musicRowY}, L::switchSize);
-    platform::bindClick(musicButton, parts.settings, &SettingsScript::onMusicClick);
-    settings.music = musicButton.gameObject().findChild("Label")->getRef<platform::Text>();
-    caption("SfxCaption", "Sound effects", L::sfxRowY);
-    platform::Button& sfxButton = ui::button("SfxButton", content, "green", "ON", {L::switchX, L::sfxRowY}, L::switchSize);
-    platform::bindClick(sfxButton, parts.settings, &SettingsScript::onSFXClick);
-    settings.sfx = sfxButton.gameObject().findChild("Label")->getRef<platform::Text>();
+    auto switchRow = [&](const char* captionName, const char* text, const char* buttonName, const char* state,
+                         float y, void (SettingsScript::*onClick)()) {
+        caption(captionName, text, y);
+        platform::Button& button = ui::button(buttonName, content, "green", state, {L::switchX, y}, L::switchSize);
+        platform::bindClick(button, parts.settings, onClick);
+        return button.gameObject().findChild("Label")->getRef<platform::Text>();
+    };
+    settings.music = switchRow("MusicCaption", "Music", "MusicButton", "ON", L::musicRowY, &SettingsScript::onMusicClick);
+    settings.sfx =
+        switchRow("SfxCaption", "Sound effects", "SfxButton", "ON", L::sfxRowY, &SettingsScript::onSFXClick);
     // The table's switches; the screen writes their captions from the saved values as it opens.
-    caption("DealSpeedCaption", "Deal speed", L::dealSpeedRowY);
-    platform::Button& speedButton =
-        ui::button("DealSpeedButton", content, "green", "1x", {L::switchX, L::dealSpeedRowY}, L::switchSize);
-    platform::bindClick(speedButton, parts.settings, &SettingsScript::onDealSpeedClick);
-    settings.dealSpeed = speedButton.gameObject().findChild("Label")->getRef<platform::Text>();
-    caption("SoftTotalsCaption", "Soft totals", L::softTotalsRowY);
-    platform::Button& softButton =
-        ui::button("SoftTotalsButton", content, "green", "ON", {L::switchX, L::softTotalsRowY}, L::switchSize);
-    platform::bindClick(softButton, parts.settings, &SettingsScript::onSoftTotalsClick);
-    settings.softTotals = softButton.gameObject().findChild("Label")->getRef<platform::Text>();
+    settings.dealSpeed = switchRow("DealSpeedCaption", "Deal speed", "DealSpeedButton", "1x", L::dealSpeedRowY,
+                                   &SettingsScript::onDealSpeedClick);
+    settings.softTotals = switchRow("SoftTotalsCaption", "Soft totals", "SoftTotalsButton", "ON", L::softTotalsRowY,
+                                    &SettingsScript::onSoftTotalsClick);
 
     platform::Button& privacy =
         ui::button("PrivacyPolicyButton", content, "blue", "PRIVACY POLICY", {0, L::privacyY}, L::linkSize);

@@ -1,6 +1,7 @@
 #include "content/UiBits.h"
 
 #include "content/Sprites.h"
+#include "effects/ProgressBarNewScript.h"
 
 namespace cardova::content::ui {
 
@@ -34,6 +35,16 @@ platform::Button& button(const std::string& name, platform::GameObject& parent, 
     auto& b = img.gameObject().add<platform::Button>();
     label("Label", img.gameObject(), caption, {0, 0}, size, static_cast<int>(size.y * 0.4f)).bold = true;
     return b;
+}
+
+platform::Image& progressBar(const std::string& prefix, platform::GameObject& parent, platform::Vec2 pos,
+                             platform::Vec2 size) {
+    picture(prefix + "BarBack", parent, sprites::barBack, pos, size);
+    platform::Image& fill = picture(prefix + "BarFill", parent, sprites::barFill, pos, size);
+    fill.fillMethod = platform::FillMethod::Horizontal;
+    fill.setFillAmount(0.0f);
+    fill.gameObject().add<ProgressBarNewScript>().ForgroundImage = fill.ref<platform::Image>();
+    return fill;
 }
 
 }  // namespace cardova::content::ui

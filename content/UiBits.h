@@ -20,5 +20,9 @@ platform::Text& label(const std::string& name, platform::GameObject& parent, con
 // A button with a picture and a caption child named "Label".
 platform::Button& button(const std::string& name, platform::GameObject& parent, const std::string& style,
                          const std::string& caption, platform::Vec2 pos, platform::Vec2 size);
+// A bar that fills from the left: "<prefix>BarBack" under "<prefix>BarFill",
+// the fill empty and animated by a ProgressBarNewScript. Returns the fill.
+platform::Image& progressBar(const std::string& prefix, platform::GameObject& parent, platform::Vec2 pos,
+                             platform::Vec2 size);
 
 }  // namespace cardova::content::ui

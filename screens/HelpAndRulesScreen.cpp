@@ -5,8 +5,6 @@
 namespace cardova {
 
 void HelpAndRulesScreen::Start() {
-    for (auto* obj : {dot1.get(), greenDot1.get()})
-        if (obj) obj->SetActive(true);
     dotCount = 1;
     UI_CurrentDot(1);
 }

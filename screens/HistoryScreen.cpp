@@ -16,6 +16,10 @@ void show(const platform::Ref<platform::Text>& label, std::string text) {
     if (platform::Text* l = label.get()) l->text = std::move(text);
 }
 
+void show(const platform::Ref<platform::Text>& label, long long number) {
+    if (platform::Text* l = label.get()) platform::setNumber(*l, number);
+}
+
 std::string signedNumber(std::int64_t v) {
     if (v == 0) return "0";
     return (v > 0 ? "+" : "\u2212") + std::to_string(v > 0 ? v : -v);
@@ -38,12 +42,12 @@ void HistoryScreen::closeScreen() { panel.close(*this, tweenParent.get()); }
 void HistoryScreen::populate() {
     const handHistory::Summary s =
         handHistory::summarize(handHistory::table(), static_cast<std::size_t>(std::max(chartHands, 2)));
-    show(hands, std::to_string(s.hands));
-    show(wins, std::to_string(s.wins));
-    show(pushes, std::to_string(s.pushes));
-    show(losses, std::to_string(s.losses));
-    show(naturals, std::to_string(s.naturals));
-    show(surrenders, std::to_string(s.surrenders));
+    show(hands, s.hands);
+    show(wins, s.wins);
+    show(pushes, s.pushes);
+    show(losses, s.losses);
+    show(naturals, s.naturals);
+    show(surrenders, s.surrenders);
     show(biggestWin, s.biggestWin > 0 ? "+" + std::to_string(s.biggestWin) : "0");
     show(netResult, signedNumber(s.net));
     // A share out of no rated move would be made up: a dash says there is none yet.
@@ -94,8 +98,8 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
             px = x;
             py = y;
         }
-        show(chartTop, std::to_string(*hi));
-        show(chartBottom, std::to_string(*lo));
+        show(chartTop, *hi);
+        show(chartBottom, *lo);
     } else {
         show(chartTop, "");
         show(chartBottom, "");
