@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "../platform/EngineFixture.h"
 #include "table/Advisor.h"
 
 namespace cardova {
@@ -26,14 +26,6 @@ Advice adviseAll(const TableView& v) {
     EXPECT_TRUE(a.has_value());
     return a.value_or(Advice{});
 }
-
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        platform::Log::setSink([this](platform::LogLevel, std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogLines() { platform::Log::setSink(nullptr); }
-};
 
 TEST(Advisor, Hard20AgainstSixStandsByAWideMargin) {
     const Advice a = adviseAll(view(C::SIX, {C::TEN, C::KING}));
@@ -143,7 +135,7 @@ TEST(Advisor, OffersOnlyTheMovesOfThisTable) {
     for (const Case& c : cases) EXPECT_EQ(movesAllowedBy(c.v), c.want);
 
     // A move the table does not offer here is dropped, with a line on the log.
-    LogLines log;
+    enginetest::LogCapture log;
     const auto a = advise(view(C::SIX, {C::TWO, C::THREE, C::FOUR}), {Move::Stand, Move::Double});
     ASSERT_TRUE(a.has_value());
     ASSERT_EQ(a->values.size(), 1u);
@@ -169,11 +161,11 @@ TEST(Advisor, PositionsTheTableCannotShowGiveNoHint) {
         mismatched,
     };
     for (const TableView& v : bad) {
-        LogLines log;
+        enginetest::LogCapture log;
         EXPECT_FALSE(advise(v, {Move::Stand, Move::Hit}).has_value());
         EXPECT_EQ(log.lines.size(), 1u);
     }
-    LogLines log;
+    enginetest::LogCapture log;
     EXPECT_FALSE(advise(view(C::SIX, {C::TEN, C::SIX}), MoveSet{}).has_value());
 }
 

@@ -46,10 +46,7 @@ TEST_P(EmptyDrawPool, CallsTheHandOffReturnsTheStakesAndBringsTheControlsBack) {
     stack.assign(c.deck.begin(), c.deck.end());
     if (!c.last) emptyThePool();
     ASSERT_TRUE(press("DealButton"));
-    for (const auto& p : c.before) {
-        ASSERT_TRUE(waitForTurn()) << p;
-        ASSERT_TRUE(press(p)) << p;
-    }
+    ASSERT_NO_FATAL_FAILURE(pressInTurn(c.before));
     if (c.last) {
         ASSERT_TRUE(waitForTurn());
         step(0.1f);

@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <chrono>
 #include <sstream>
-#include <thread>
 
 #include "platform/StoreFiles.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -60,13 +58,8 @@ protected:
         return out;
     }
     HandRecorder& recorder() { return *engine->findObjectOfType<HandRecorder>(); }
-    bool waitForRatings(double seconds = 300) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (recorder().unrated() > 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            engine->frame(testing::kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    bool waitForRatings() {
+        if (!waitForWorker([&] { return recorder().unrated() == 0; }, 300)) return false;
         step(0.1f);
         return true;
     }
@@ -172,7 +165,8 @@ TEST_F(History, AKillInTheSettlingFrameLeavesTheHistoryAndTheKeysAgreeing) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             TearDown();
-            open(0, platform::SqlitePreferenceStore::open(file));
+            storeFile = file;
+            open();
             bool second = false, settling = false, killNext = false;
             auto& history = handHistory::table();
             auto inner = history.beforeCommit;

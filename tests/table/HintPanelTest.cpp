@@ -2,9 +2,7 @@
 // now with their values, a split worked out off the frame, a late answer dropped.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
-#include <thread>
 
 #include "app/ScreenDump.h"
 #include "app/Shortcuts.h"
@@ -43,18 +41,6 @@ protected:
         for (std::string line; std::getline(lines, line);)
             if (line.rfind("hint ", 0) == 0) return line;
         return "";
-    }
-
-    // Frames as a player would wait, giving the worker real time; false if nothing came.
-    template <class Done>
-    bool waitFor(Done done, double seconds = 120) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            engine->frame(testing::kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
     }
 };
 
@@ -113,7 +99,7 @@ TEST_F(Hint, ASplitIsWorkedOutOffTheFrameWhileTheButtonSaysSo) {
     EXPECT_NE(app::dumpScreen(engine->scene()).find("button HintButton (not interactive)"), std::string::npos);
     EXPECT_EQ(hintInDump(), "");
 
-    ASSERT_TRUE(waitFor([&] { return hint().shown(); })) << "the split's odds never came";
+    ASSERT_TRUE(waitForWorker([&] { return hint().shown(); }, 120)) << "the split's odds never came";
     TableView view;
     view.dealerUp = CardName::TEN;
     view.hand = {CardName::EIGHT, CardName::EIGHT};
@@ -135,7 +121,7 @@ TEST_F(Hint, AnAnswerForAPositionTheHandHasLeftIsDropped) {
     EXPECT_FALSE(hint().thinking());
     EXPECT_EQ(hintCaption(), "HINT");
 
-    ASSERT_TRUE(waitFor([&] { return hint().answersDropped() == 1; })) << "the late answer never came";
+    ASSERT_TRUE(waitForWorker([&] { return hint().answersDropped() == 1; }, 120)) << "the late answer never came";
     step(0.2f);
     EXPECT_FALSE(hint().shown());
     EXPECT_EQ(hintInDump(), "");

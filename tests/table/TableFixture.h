@@ -3,11 +3,13 @@
 // presses by object name, as a player would make them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "betting/GamePlayScreen.h"
@@ -48,13 +50,10 @@ class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
-    // A store of the test's own (a file, say) instead of one in memory.
-    void open(int startCoins = 0, std::unique_ptr<platform::PreferenceStore> store = nullptr) {
+    void open(int startCoins = 0) {
         GameGlobal::resetStatics();
         std::unique_ptr<platform::PreferenceStore> prefs;
-        if (store) {
-            prefs = std::move(store);
-        } else if (storeFile.empty()) {
+        if (storeFile.empty()) {
             prefs = std::make_unique<platform::MemoryPreferenceStore>();
         } else {
             prefs = platform::SqlitePreferenceStore::open(storeFile);
@@ -142,6 +141,26 @@ protected:
             engine->frame(kFrame);
         }
         return false;
+    }
+
+    // At each turn, one press, as a player waits for the buttons.
+    void pressInTurn(const std::vector<std::string>& buttons) {
+        for (const auto& p : buttons) {
+            ASSERT_TRUE(waitForTurn()) << p;
+            ASSERT_TRUE(press(p)) << p;
+        }
+    }
+
+    // Frames as a player would wait, giving a worker thread real time; false if nothing came.
+    template <class Done>
+    bool waitForWorker(Done done, double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            engine->frame(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     bool waitForIdle(float limit = 30) {

@@ -175,10 +175,7 @@ TEST_F(TableLook, TotalsShowOnlyWhileTheirHandHasCards) {
     EXPECT_EQ(label("DealerScore"), "10");
 
     // A split hand, then leaving the table and coming back.
-    for (const char* p : {"SplitButton", "StandButton", "StandButton"}) {
-        ASSERT_TRUE(waitForTurn()) << p;
-        ASSERT_TRUE(press(p)) << p;
-    }
+    ASSERT_NO_FATAL_FAILURE(pressInTurn({"SplitButton", "StandButton", "StandButton"}));
     ASSERT_TRUE(waitForIdle());
     EXPECT_TRUE(shown("PlayerScoreSplit1"));
     ASSERT_TRUE(press("BackButton"));
@@ -216,10 +213,7 @@ TEST_F(TableLook, MarkUnderTheSplitHandInPlayMovesWhenTheLeftHandEnds) {
         EXPECT_TRUE(boxOf(*mark).holds(left)) << "under the left hand";
         EXPECT_FALSE(boxOf(*mark).overlaps(right));
 
-        for (const auto& p : c.leftPresses) {
-            ASSERT_TRUE(waitForTurn()) << p;
-            ASSERT_TRUE(press(p)) << p;
-        }
+        ASSERT_NO_FATAL_FAILURE(pressInTurn(c.leftPresses));
         ASSERT_TRUE(waitForTurn());
         step(0.4f);
         EXPECT_TRUE(shown("ActiveHandMark"));

@@ -9,10 +9,7 @@ protected:
     void play(std::initializer_list<const char*> cards, std::initializer_list<const char*> presses) {
         stack.assign(cards.begin(), cards.end());
         ASSERT_TRUE(press("DealButton"));
-        for (const char* p : presses) {
-            ASSERT_TRUE(waitForTurn()) << p;
-            ASSERT_TRUE(press(p)) << p;
-        }
+        ASSERT_NO_FATAL_FAILURE(pressInTurn({presses.begin(), presses.end()}));
         ASSERT_TRUE(waitForIdle());
         step(1);
     }
