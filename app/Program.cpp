@@ -8,6 +8,7 @@
 
 #include "platform/BuildVersion.h"
 #include "platform/DeploymentSettings.h"
+#include "app/DesktopClients.h"
 #include "app/GameArt.h"
 #include "app/GameHost.h"
 #include "app/HeadlessLoop.h"
@@ -59,7 +60,7 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     GameHost::Setup setup = GameHost::gameSetup();
     bool withMusic = false;
     setup.settings = std::move(settings);
-    setup.desktopClients = true;
+    setup.clients = installDesktopClients;
     if (!options.headless) {
         setup.audio = openSound(withMusic);
         setup.links = std::make_unique<SdlLinkOpener>();
