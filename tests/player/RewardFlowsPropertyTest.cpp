@@ -13,6 +13,7 @@
 
 #include "player/GameGlobal.h"
 #include "betting/GamePlayScreen.h"
+#include "platform/ads/FakeAdvertClient.h"
 #include "support/PlayerRun.h"
 #include "support/SavedFigures.h"
 
@@ -90,6 +91,11 @@ TEST(RewardFlows, EveryFigureOnViewComesToRestOnTheSavedValuesWhateverIsPressed)
                     log << f << ":" << name << " ";
                     run.pressLater(name);
                 }
+            }
+            // The advert network loads at once; a video is watched to the end or closed early.
+            if (auto* ads = dynamic_cast<platform::FakeAdvertClient*>(run.engine().services().adverts.get())) {
+                ads->completeLoads(true);
+                if (ads->videoShowing() && rng() % 20 == 0) ads->finishVideo(rng() % 4 != 0);
             }
             const int coins = run.saved(GameGlobal::PLAYERCOIN);
             const GamePlayHUD* table = run.table();
