@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build needs and is missing.
+# With --web, also what the browser build and its tests need.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,16 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra ca-certificates tzdata openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
+
+if [ "${1:-}" = "--web" ]; then
+  # emscripten and its tools; apt-get source (dpkg-dev) and tclsh for the
+  # libraries' own sources; fonttools to cut the fonts; node and npm for the
+  # browser test's driver; chromium to run it.
+  packages+=(emscripten binaryen dpkg-dev tcl python3-fonttools fonts-dejavu-extra chromium)
+  # A machine with a node of its own (and its npm) keeps it.
+  command -v node > /dev/null || packages+=(nodejs)
+  command -v npm > /dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,5 +38,5 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. With --sanitize the
-# tests run in the AddressSanitizer/UndefinedBehaviorSanitizer build instead.
+# tests run in the AddressSanitizer/UndefinedBehaviorSanitizer build instead;
+# with --web, the browser build's tests (web/test/run.sh): the unit tests as
+# wasm under node and the game in headless Chromium.
 # Fails on any build error or failing test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +11,8 @@ dir=build
 case "${1:-}" in
   "") ;;
   --sanitize) dir=build-sanitize ;;
-  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+  --web) shift; exec web/test/run.sh "$@" ;;
+  *) echo "usage: $0 [--sanitize | --web [--figures]]" >&2; exit 2 ;;
 esac
 
 scripts/install-deps.sh

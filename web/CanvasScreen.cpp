@@ -1,0 +1,60 @@
+#include "web/CanvasScreen.h"
+
+#include <emscripten.h>
+
+#include "platform/Log.h"
+
+// Copies rectangles of the picture (RGBA bytes) into the canvas. The wasm
+// memory is shared between threads, and an ImageData cannot view shared
+// memory, so each rectangle is copied row by row into one of its own.
+EM_JS(void, js_present, (const unsigned char* pixels, int pitch, const int* rects, int count), {
+    var canvas = Module['canvas'];
+    var ctx = Module.cardovaContext || (Module.cardovaContext = canvas.getContext('2d', {alpha: false}));
+    for (var i = 0; i < count; i++) {
+        var x = HEAP32[(rects >> 2) + 4 * i], y = HEAP32[(rects >> 2) + 4 * i + 1];
+        var w = HEAP32[(rects >> 2) + 4 * i + 2], h = HEAP32[(rects >> 2) + 4 * i + 3];
+        if (w <= 0 || h <= 0) continue;
+        var img = ctx.createImageData(w, h), data = img.data, row = w * 4;
+        for (var r = 0; r < h; r++) {
+            var from = pixels + (y + r) * pitch + x * 4;
+            data.set(HEAPU8.subarray(from, from + row), r * row);
+        }
+        ctx.putImageData(img, x, y);
+    }
+});
+
+namespace cardova::web {
+CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888)) {
+    if (!surface_) {
+        platform::Log::error("web: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
+        return;
+    }
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) {
+        platform::Log::error("web: cannot start the software renderer: ", SDL_GetError());
+        return;
+    }
+    scene_ = std::make_unique<platform::render::SceneRenderer>(renderer_.get(), art.pictures(), art.fonts());
+    scene_->setOutputKeepsPicture(true);
+}
+
+bool CanvasScreen::drawIfChanged(const platform::Scene& scene, double time, platform::Ref<platform::GameObject> held) {
+    if (!scene_) return false;
+    const double start = emscripten_get_now();
+    scene_->setHeld(std::move(held));
+    if (!scene_->drawIfChanged(scene, time)) return false;
+    SDL_RenderFlush(renderer_.get());
+    const double drawn = emscripten_get_now();
+    const auto& rects = scene_->changedRects();
+    static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
+    js_present(static_cast<const unsigned char*>(surface_->pixels), surface_->pitch,
+               reinterpret_cast<const int*>(rects.data()), static_cast<int>(rects.size()));
+    drawMs_ = drawn - start;
+    presentMs_ = emscripten_get_now() - drawn;
+    return true;
+}
+
+}  // namespace cardova::web

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "app/GameArt.h"
+#include "platform/Ref.h"
+#include "platform/Scene.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SdlHandles.h"
+
+namespace cardova::web {
+
+// The page's canvas: SDL's software renderer draws into a picture in the
+// canvas's own byte order, and a present copies only the rectangles that
+// changed into the canvas (SDL's own browser present sends the whole canvas
+// every frame). The picture is in device pixels, so it stays sharp.
+class CanvasScreen {
+public:
+    CanvasScreen(app::GameArt& art, int width, int height);
+    bool ok() const { return renderer_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Draws what changed and sends it to the canvas; false when nothing changed.
+    bool drawIfChanged(const platform::Scene& scene, double time, platform::Ref<platform::GameObject> held);
+    double redrawAt() const { return scene_ ? scene_->redrawAt() : 0; }
+    // Milliseconds the last presented frame took to draw and to present.
+    double drawMs() const { return drawMs_; }
+    double presentMs() const { return presentMs_; }
+
+private:
+    int width_, height_;
+    platform::render::SurfacePtr surface_;
+    platform::render::RendererPtr renderer_;
+    std::unique_ptr<platform::render::SceneRenderer> scene_;  // made after, freed before, the renderer
+    double drawMs_ = 0, presentMs_ = 0;
+};
+
+}  // namespace cardova::web

@@ -1,0 +1,91 @@
+# The browser build: the same game and tests, built with Debian's emscripten
+# against the libraries web/build-libs.sh made (CARDOVA_WEB_LIBS).
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release)
+endif()
+if(NOT CARDOVA_WEB_LIBS)
+  message(FATAL_ERROR "CARDOVA_WEB_LIBS must name the folder web/build-libs.sh printed")
+endif()
+set(L ${CARDOVA_WEB_LIBS})
+
+# Every object of a threaded module must itself be built with threads.
+add_compile_options(-pthread -Wall -Wextra -Wpedantic -Wno-deprecated-experimental-coroutine)
+add_link_options(-pthread)
+
+# Debian's header-only libraries, seen through a folder of their own rather
+# than all of /usr/include.
+set(HEADERS ${CMAKE_BINARY_DIR}/debian-headers)
+file(MAKE_DIRECTORY ${HEADERS})
+foreach(dir nlohmann tweeny)
+  if(NOT EXISTS ${HEADERS}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${HEADERS}/${dir} SYMBOLIC)
+  endif()
+endforeach()
+
+add_library(web_libs INTERFACE)
+target_include_directories(web_libs INTERFACE ${L}/include ${L}/include/SDL2 ${HEADERS})
+target_link_libraries(web_libs INTERFACE ${L}/lib/libSDL2_ttf.a ${L}/lib/libfreetype.a ${L}/lib/libSDL2_image.a
+                      ${L}/lib/libSDL2_mixer.a ${L}/lib/libSDL2.a ${L}/lib/libsqlite3.a)
+
+file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
+# libcurl is the desktop's side of the web request seam; web/ has the browser's.
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/web/CurlWebClient\\.cpp$")
+add_library(cardova_platform STATIC ${PLATFORM_SOURCES})
+configure_file(platform/BuildVersion.h.in ${CMAKE_BINARY_DIR}/generated/platform/BuildVersion.h @ONLY)
+target_include_directories(cardova_platform PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(cardova_platform PUBLIC web_libs)
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+     table/*.cpp betting/*.cpp player/*.cpp rewards/*.cpp screens/*.cpp services/*.cpp effects/*.cpp
+     content/*.cpp)
+add_library(cardova_game STATIC ${GAME_SOURCES})
+target_link_libraries(cardova_game PUBLIC cardova_platform)
+
+# app/'s portable part (the game host, input routing, the dump, the hit test,
+# the headless runner) is built from the same files; only the desktop's own
+# program, window and libcurl clients stay out.
+file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "/app/(main/|Program\\.cpp|WindowLoop\\.cpp|DesktopClients\\.cpp)")
+add_library(cardova_app STATIC ${APP_SOURCES})
+target_link_libraries(cardova_app PUBLIC cardova_game)
+
+set(WEB_LINK
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sPTHREAD_POOL_SIZE=6 -sEXIT_RUNTIME=0
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json")
+
+# The remote settings the site ships with: adverts on, this version.
+configure_file(app/remote-settings.json.in ${CMAKE_BINARY_DIR}/remote-settings.json @ONLY)
+
+# The page's program.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
+add_executable(cardova ${WEB_SOURCES})
+target_link_libraries(cardova PRIVATE cardova_app)
+target_link_options(cardova PRIVATE ${WEB_LINK} -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
+                    -sMODULARIZE=0 -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS,IDBFS,ENV,addRunDependency,removeRunDependency]
+                    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
+                    --pre-js ${CMAKE_SOURCE_DIR}/web/page.js
+                    --preload-file ${CARDOVA_WEB_DATA}@/)
+set_target_properties(cardova PROPERTIES SUFFIX ".js")
+set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+
+# The unit tests as wasm under node, on the machine's own files. What needs a
+# local server (no sockets here) or the desktop's libcurl clients does not
+# build; web/test/node-skips.txt names the tests that build but cannot run.
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+foreach(f ${TEST_SOURCES})
+  file(READ ${f} text)
+  if(text MATCHES "LocalServer\\.h|httplib|installDesktopClients")
+    list(REMOVE_ITEM TEST_SOURCES ${f})
+  endif()
+endforeach()
+add_executable(cardova_tests ${TEST_SOURCES})
+target_include_directories(cardova_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(cardova_tests PRIVATE cardova_app ${L}/lib/libgmock.a ${L}/lib/libgtest_main.a ${L}/lib/libgtest.a)
+target_compile_definitions(cardova_tests PRIVATE CARDOVA_BINARY="/nonexistent/cardova"
+                                                 CARDOVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sENVIRONMENT=node,worker -sNODERAWFS=1 -sSTACK_SIZE=1MB
+                    --pre-js ${CMAKE_SOURCE_DIR}/web/node-env.js)
+set_target_properties(cardova_tests PROPERTIES SUFFIX ".js")

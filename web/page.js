@@ -1,0 +1,274 @@
+// The page's side of the game: the one-tab lock, the data folder in
+// IndexedDB, the settings, the canvas and its events, and the test hooks.
+// Runs before the program starts (emscripten's --pre-js), in the page only.
+if (typeof window === 'object') (function () {
+  'use strict';
+  var MAX_PIXEL_RATIO = 2;  // a frame at 3x costs more than a phone's frame budget
+  var params = new URLSearchParams(location.search);
+  var $ = function (id) { return document.getElementById(id); };
+
+  function line(text) {  // one clear line on the screen
+    var el = $('cardova-line');
+    el.textContent = text;
+    el.hidden = false;
+  }
+  function shown(id) { $(id).hidden = false; }
+
+  Module.canvas = $('canvas');
+  Module.print = function (t) { console.log(t); };
+  Module.printErr = function (t) { console.log(t); };
+  var args = ['--data-dir', '/data', '--config', '/settings.json'];
+  var seed = params.get('seed');
+  if (seed !== null) {
+    if (/^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+    else console.log('cardova: ?seed=' + seed + ' is not a number; the shuffle is not fixed');
+  }
+  Module.arguments = args;
+  Module.cardovaStorageOk = false;
+
+  // --- Start: lock, settings, data folder; the program waits for all three.
+  function sameOrigin(address) {
+    try { return new URL(address, location.href).origin === location.origin; } catch (e) { return false; }
+  }
+  function resolved(address) { return address && !/^[a-z]+:/i.test(address) ? new URL(address, location.href).href : address; }
+
+  function loadSettings() {
+    var file = params.get('config') || 'settings.json';
+    if (!sameOrigin(file)) {
+      console.log('cardova: ?config=' + file + ' is not on this site; the defaults apply');
+      return Promise.resolve();
+    }
+    return fetch(file, {cache: 'no-cache'}).then(function (r) {
+      if (!r.ok) throw new Error('status ' + r.status);
+      return r.text();
+    }).then(function (text) {
+      var out = text;
+      try {
+        var s = JSON.parse(text);
+        // Addresses relative to the site are read from the site.
+        if (s && typeof s === 'object' && !Array.isArray(s)) {
+          ['remoteSettingsSource', 'probeAddress'].forEach(function (k) {
+            if (typeof s[k] === 'string') s[k] = resolved(s[k]);
+          });
+          out = JSON.stringify(s);
+        }
+      } catch (e) { /* the program says what is wrong with it */ }
+      FS.writeFile('/settings.json', out);
+    }).catch(function (e) {
+      console.log('cardova: the settings ' + file + ' cannot be read (' + e.message + '); the defaults apply');
+    });
+  }
+
+  function memoryOnly(why) {
+    Module.cardovaStorageOk = false;
+    line(why + ': this game is kept only until the page closes.');
+  }
+  Module.cardovaStorageFailed = function () {
+    if (!Module.cardovaStorageOk) return;
+    memoryOnly('The browser\'s storage is full, so nothing more is saved');
+  };
+
+  function openDataFolder() {
+    FS.mkdir('/data');
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      memoryOnly('This browser keeps no saved games');
+      return Promise.resolve();
+    }
+    return new Promise(function (done) {
+      try {
+        FS.mount(IDBFS, {}, '/data');
+        FS.syncfs(true, function (err) {
+          if (err) memoryOnly('This browser refuses to keep saved games');
+          else Module.cardovaStorageOk = true;
+          done();
+        });
+      } catch (e) {
+        memoryOnly('This browser refuses to keep saved games');
+        done();
+      }
+    }).then(function () {
+      if (Module.cardovaStorageOk && navigator.storage && navigator.storage.persist)
+        navigator.storage.persist().then(function (kept) {
+          console.log('cardova: persistent storage ' + (kept ? 'granted' : 'not granted'));
+        });
+    });
+  }
+
+  var releaseLock = null;
+  function takeLock() {
+    if (!navigator.locks) {
+      console.log('cardova: no Web Locks here; a second tab would not be stopped');
+      return Promise.resolve(true);
+    }
+    return new Promise(function (answer) {
+      navigator.locks.request('cardova-game', {ifAvailable: true}, function (lock) {
+        if (!lock) { answer(false); return; }
+        answer(true);
+        return new Promise(function (release) { releaseLock = release; });  // held while the game runs
+      });
+    });
+  }
+
+  Module.preRun = (Module.preRun || []).concat(function () {
+    ENV.CARDOVA_FONT_DIR = '/fonts';
+    addRunDependency('cardova-start');
+    takeLock().then(function (ours) {
+      if (!ours) {
+        // Open elsewhere: touch nothing, start nothing.
+        shown('cardova-elsewhere');
+        Module.canvas.hidden = true;
+        return;
+      }
+      return Promise.all([loadSettings(), openDataFolder()]).then(function () {
+        removeRunDependency('cardova-start');
+      });
+    });
+  });
+
+  // --- The canvas: the whole viewport, in device pixels up to the cap.
+  var ratio = 1;
+  function fit() {
+    var c = Module.canvas, w = window.innerWidth, h = window.innerHeight;
+    ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    c.style.width = w + 'px';
+    c.style.height = h + 'px';
+    c.width = Math.round(w * ratio);
+    c.height = Math.round(h * ratio);
+    if (Module.cardovaRunning) _cardova_resize(c.width, c.height, ratio);
+  }
+
+  Module.cardovaStarted = function () {
+    Module.cardovaRunning = true;
+    fit();
+    window.addEventListener('resize', fit);
+    document.addEventListener('visibilitychange', function () { _cardova_focus(document.hidden ? 0 : 1); });
+    listen();
+  };
+  Module.cardovaFirstFrame = function () {
+    window.cardova.firstFrame = performance.now();
+  };
+  Module.cardovaShareClosed = function () { _cardova_share_closed(); _cardova_wake(); };
+
+  // --- Input.
+  var keys = {Enter: 13, NumpadEnter: 1073741912, Escape: 27, Backspace: 8, Space: 32,
+              NumpadAdd: 1073741911, NumpadSubtract: 1073741910};
+  function sdlKey(e) {
+    if (keys[e.code] && (e.code.indexOf('Numpad') === 0 || e.code === 'Space')) return keys[e.code];
+    if (keys[e.key]) return keys[e.key];
+    if (e.key.length === 1) {
+      var c = e.key.toLowerCase().charCodeAt(0);
+      return c < 128 ? c : 0;
+    }
+    return 0;
+  }
+  function resumeAudio() {
+    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === 'suspended') ctx.resume();
+  }
+  function at(e) {
+    var r = Module.canvas.getBoundingClientRect();
+    return [e.clientX - r.left, e.clientY - r.top];
+  }
+
+  var text = $('cardova-text'), editing = false;
+  var SENTINEL = ' ';  // keeps a character to delete, so a phone's backspace is seen
+  function refill() { text.value = SENTINEL; text.setSelectionRange(1, 1); }
+  Module.cardovaSetEditing = function (on) {
+    editing = on;
+    if (on) { refill(); text.focus({preventScroll: true}); }
+    else text.blur();
+  };
+
+  function listen() {
+    var c = Module.canvas;
+    c.addEventListener('pointerdown', function (e) {
+      if (!e.isPrimary) return;
+      e.preventDefault();
+      resumeAudio();
+      var p = at(e);
+      _cardova_pointer(1, p[0], p[1]);
+    });
+    c.addEventListener('pointerup', function (e) {
+      if (!e.isPrimary) return;
+      e.preventDefault();
+      var p = at(e);
+      // A lift on a text field brings the keyboard up from the tap itself.
+      if (_cardova_pointer(0, p[0], p[1])) { refill(); text.focus({preventScroll: true}); }
+    });
+    c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+    document.addEventListener('keydown', function (e) {
+      if (e.target === text || e.ctrlKey || e.metaKey || e.altKey) return;
+      var k = sdlKey(e);
+      if (!k) return;
+      e.preventDefault();
+      resumeAudio();
+      if (!e.repeat) _cardova_key(k, 1);
+    });
+    document.addEventListener('keyup', function (e) {
+      if (e.target === text) return;
+      var k = sdlKey(e);
+      if (k) _cardova_key(k, 0);
+    });
+
+    text.addEventListener('input', function (e) {
+      if (e.inputType && e.inputType.indexOf('delete') === 0) { _cardova_key(8, 1); _cardova_key(8, 0); }
+      else if (e.data) withString(e.data, _cardova_text);
+      else if (text.value.length > 1) withString(text.value.slice(1), _cardova_text);
+      refill();
+    });
+    text.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter' || e.key === 'Escape') {
+        e.preventDefault();
+        var k = keys[e.key];
+        _cardova_key(k, 1);
+        _cardova_key(k, 0);
+      }
+    });
+    text.addEventListener('blur', function () { if (editing) setTimeout(function () { if (editing) text.focus(); }, 0); });
+
+    // The phone's back button: one history entry of our own, taken back each time.
+    history.pushState({cardova: true}, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({cardova: true}, '');
+      _cardova_key(27, 1);
+      _cardova_key(27, 0);
+    });
+  }
+
+  function withString(s, fn) {
+    var n = lengthBytesUTF8(s) + 1, p = _malloc(n);
+    stringToUTF8(s, p, n);
+    fn(p);
+    _free(p);
+  }
+
+  Module.cardovaClosed = function () {
+    Module.canvas.hidden = true;
+    text.blur();
+    shown('cardova-closed');
+    if (releaseLock) releaseLock();
+  };
+
+  // --- For tests and figures.
+  window.cardova = {
+    ready: function () { return !!Module.cardovaRunning; },
+    dump: function () { return Module.cardovaRunning ? UTF8ToString(_cardova_dump()) : ''; },
+    rect: function (name) {
+      if (!Module.cardovaRunning) return null;
+      var p = 0;
+      withString(name, function (s) { p = _cardova_rect(s); });
+      if (!p) return null;
+      var r = Module.canvas.getBoundingClientRect(), f = p >> 2;
+      return {x: r.left + HEAPF32[f], y: r.top + HEAPF32[f + 1], width: HEAPF32[f + 2], height: HEAPF32[f + 3]};
+    },
+    figures: function () { return JSON.parse(UTF8ToString(_cardova_figures())); },
+    resetFigures: function () { _cardova_figures_reset(); },
+    pixelRatio: function () { return ratio; }
+  };
+
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('cardova: no offline copy: ' + e); });
+    });
+})();

@@ -1,0 +1,275 @@
+// The browser build in Debian's headless Chromium at a phone's size (390x844
+// CSS pixels, device scale 3, touch), driven by real touch events through
+// window.cardova.rect/dump. Prints the figures, then one line "N passed, N failed".
+//   node browser-test.js --site DIR --chromium PATH --shots DIR [--figures]
+'use strict';
+const {chromium} = require('playwright-core');
+const {spawn} = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const arg = (name, dflt) => {
+  const i = process.argv.indexOf('--' + name);
+  return i > 0 ? process.argv[i + 1] : dflt;
+};
+const site = arg('site');
+const chromiumPath = arg('chromium');
+const shots = arg('shots');
+const withFigures = process.argv.includes('--figures');
+const port = Number(arg('port', '8765'));
+const origin = `http://127.0.0.1:${port}`;
+const requestLog = path.join(shots, 'requests.log');
+fs.mkdirSync(shots, {recursive: true});
+fs.writeFileSync(requestLog, '');
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let passed = 0, failed = 0;
+const figures = [];
+function check(name, ok, detail) {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+function figure(text) {
+  figures.push(text);
+  console.log('figure ' + text);
+}
+
+let server = null;
+function startServer() {
+  server = spawn('/usr/bin/python3', [path.join(__dirname, '..', 'serve.py'), '--port', String(port), '--dir', site,
+                                      '--log', requestLog], {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve) => server.stdout.once('data', resolve));
+}
+function stopServer() {
+  if (server) server.kill();
+  server = null;
+}
+
+const flags = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+               '--disable-quic', '--disable-default-apps', '--disable-extensions',
+               // Nothing but this machine can even be looked up.
+               '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
+if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+const seen = [];  // every address the browser asked for, pages and service worker alike
+function watch(context) {
+  context.on('request', (r) => seen.push(r.url()));
+  context.on('serviceworker', (w) => seen.push('(service worker) ' + w.url()));
+}
+
+async function waitFor(page, name, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const r = await page.evaluate((n) => window.cardova && window.cardova.rect(n), name);
+    if (r && r.width > 0 && r.height > 0) return r;
+    if (Date.now() > end) throw new Error(`${name} was not shown within ${seconds} s`);
+    await sleep(50);
+  }
+}
+async function tap(page, name) {
+  const r = await waitFor(page, name);
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  return r;
+}
+const dump = (page) => page.evaluate(() => window.cardova.dump());
+async function until(page, fn, what, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const d = await dump(page);
+    if (fn(d)) return d;
+    if (Date.now() > end) throw new Error(`${what} within ${seconds} s; the screen:\n${d}`);
+    await sleep(50);
+  }
+}
+async function started(page) {
+  await page.waitForFunction(() => window.cardova && window.cardova.firstFrame > 0, null, {timeout: 60000});
+}
+const shot = (page, name) => page.screenshot({path: path.join(shots, name + '.png')});
+const labels = (d) => d.split('\n').filter((l) => l.startsWith('label ')).map((l) => l.slice(6));
+// The coin balance: the largest plain number shown at the table or at home.
+const balance = (list) => list.map((l) => /^"([0-9]+)"$/.exec(l)).filter(Boolean).map((m) => Number(m[1]))
+  .filter((n) => n >= 100).sort((a, b) => b - a)[0];
+const button = (d, name) => d.split('\n').some((l) => l === 'button ' + name);
+
+async function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), {level: 9}).length; }
+
+async function firstFrame(browser, throttle) {
+  const context = await browser.newContext({...phone, serviceWorkers: 'block'});
+  watch(context);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  if (throttle) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8});
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  }
+  await page.goto(origin + '/?seed=7');
+  await started(page);
+  const ms = await page.evaluate(() => window.cardova.firstFrame);
+  let deal = null;
+  if (throttle) {
+    // A frame of the deal's animation with the CPU 4x slower.
+    await tap(page, 'PlayButton');
+    await waitFor(page, 'DealButton');
+    await sleep(500);
+    await page.evaluate(() => window.cardova.resetFigures());
+    await tap(page, 'DealButton');
+    await sleep(2500);
+    deal = await page.evaluate(() => window.cardova.figures());
+  }
+  await context.close();
+  return {ms, deal};
+}
+
+(async () => {
+  await startServer();
+  const browser = await chromium.launch({executablePath: chromiumPath, headless: true, args: flags});
+  const context = await browser.newContext(phone);
+  watch(context);
+  let page = await context.newPage();
+  page.on('console', (m) => { if (/cardova|error/i.test(m.text())) console.log('  page: ' + m.text()); });
+  let coins = null;
+  try {
+    await page.goto(origin + '/?seed=2');  // this shuffle wins the hand by standing
+    await started(page);
+    await waitFor(page, 'PlayButton');
+    check('home screen shows', button(await dump(page), 'PlayButton'));
+    await shot(page, 'home');
+
+    // Idle home: no frames asked for, next to no CPU.
+    if (withFigures) {
+      await sleep(1500);
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Performance.enable');
+      const before = (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+      await page.evaluate(() => window.cardova.resetFigures());
+      await sleep(10000);
+      const f = await page.evaluate(() => window.cardova.figures());
+      const after = (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+      figure(`idle home over 10 s: ${f.framesAsked} frames asked for, ${f.framesRun} run, page busy ${((after - before) * 1000).toFixed(0)} ms`);
+      check('an idle home asks for no frames', f.framesAsked === 0, `${f.framesAsked} frames`);
+    }
+
+    // The table and a hand: deal, the hint, stand.
+    await tap(page, 'PlayButton');
+    await waitFor(page, 'DealButton');
+    check('the table shows', true);
+    await sleep(600);
+    const before = balance(labels(await dump(page)));
+    await tap(page, 'DealButton');
+    await sleep(150);
+    await shot(page, 'deal-cards-flying');
+    await waitFor(page, 'StandButton');
+    const hand = await dump(page);
+    check('the deal shows cards', (hand.match(/ card:/g) || []).length >= 3, hand.split('\n').filter((l) => / card:/.test(l)).join('; '));
+    await sleep(1500);  // the last card lands before the hint can be asked
+    await tap(page, 'HintButton');
+    await sleep(120);
+    await shot(page, 'hint-growing');
+    const hinted = await until(page, (d) => d.includes('"EXPECTED RESULT, IN STAKES"'), 'the hint shows the moves');
+    const rows = labels(hinted).filter((l) => /hit|stand|double|split|give up|surrender/i.test(l));
+    check('the hint shows the moves', rows.length >= 2, rows.join(' '));
+    await shot(page, 'hint-at-rest');
+    await tap(page, 'StandButton');
+    await sleep(300);
+    await shot(page, 'settle-mid');
+    const settled = await until(page, (d) => button(d, 'DealButton') && !button(d, 'StandButton'), 'the hand settles', 30);
+    await shot(page, 'settled-counting');
+    const net = labels(settled).map((l) => /^"([+−±])([0-9]+)"$/.exec(l)).find(Boolean);
+    const expected = net ? before + (net[1] === '−' ? -1 : net[1] === '+' ? 1 : 0) * Number(net[2]) : NaN;
+    check('the hand settles with its result', !!net && /badge:WIN/.test(settled), `balance ${before}, result ${net && net[0]}`);
+
+    // A reload right after the settle keeps the balance, count-up or not.
+    await page.reload();
+    await started(page);
+    await tap(page, 'PlayButton');
+    await waitFor(page, 'DealButton');
+    await sleep(1500);
+    const after = balance(labels(await dump(page)));
+    check('a reload right after the settle keeps the balance', after === expected, `expected ${expected}, shown ${after}`);
+
+    // Settings: the name, typed on the on-screen keyboard.
+    await page.reload();
+    await started(page);
+    await tap(page, 'SettingsButton');
+    await sleep(100);
+    await shot(page, 'settings-growing');
+    await tap(page, 'EditNameButton');
+    const field = await waitFor(page, 'NameField');
+    await page.touchscreen.tap(field.x + field.width / 2, field.y + field.height / 2);
+    await sleep(200);
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    check('the name field brings up the keyboard', focused === 'cardova-text', 'focus on ' + focused);
+    for (let i = 0; i < 20; i++) await page.keyboard.press('Backspace');
+    await page.keyboard.type('Zoe 7');
+    await sleep(200);
+    await shot(page, 'settings-typing');
+    await tap(page, 'SaveNameButton');
+    const named = await until(page, (d) => labels(d).includes('"Zoe 7"'), 'the name shows');
+    check('the typed name is shown', labels(named).includes('"Zoe 7"'));
+
+    // A second tab is refused and touches nothing.
+    const second = await context.newPage();
+    await second.goto(origin + '/');
+    await second.waitForSelector('#cardova-elsewhere:not([hidden])', {timeout: 20000}).catch(() => null);
+    const refused = await second.evaluate(() => !document.getElementById('cardova-elsewhere').hidden &&
+                                                !window.cardova.ready());
+    await shot(second, 'second-tab');
+    check('a second tab says the game is open elsewhere', refused);
+    await second.close();
+
+    // With the server gone the site still starts, from the service worker's copy.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.close();
+    stopServer();
+    page = await context.newPage();
+    await page.goto(origin + '/');
+    await started(page);
+    await waitFor(page, 'PlayButton');
+    check('the site starts with the network off after one visit', true);
+    await shot(page, 'offline-home');
+    await page.close();
+  } catch (e) {
+    check('the walk through the game', false, e.message);
+    await shot(page, 'failure').catch(() => {});
+  }
+  await context.close();
+
+  if (withFigures) {
+    await startServer();
+    const wasm = path.join(site, 'cardova.wasm');
+    figure(`wasm ${(fs.statSync(wasm).size / 1e6).toFixed(2)} MB, ${(await gzipSize(wasm) / 1e6).toFixed(2)} MB gzip`);
+    let total = 0;
+    for (const f of fs.readdirSync(site)) if (f !== 'probe.txt') total += await gzipSize(path.join(site, f));
+    figure(`site (first visit) ${(total / 1e6).toFixed(2)} MB gzip`);
+    const fonts = fs.readdirSync(path.join(site, '..', 'data', 'fonts'))
+      .reduce((n, f) => n + fs.statSync(path.join(site, '..', 'data', 'fonts', f)).size, 0);
+    figure(`fonts cut to the game's characters: ${(fonts / 1e6).toFixed(2)} MB`);
+    const loop = await firstFrame(browser, false);
+    figure(`navigation to first drawn frame, loopback: ${loop.ms.toFixed(0)} ms`);
+    const slow = await firstFrame(browser, true);
+    figure(`navigation to first drawn frame, 9 Mbps / 60 ms, CPU 4x slower: ${slow.ms.toFixed(0)} ms`);
+    figure(`slowest frame of the deal, CPU 4x slower: ${slow.deal.slowestMs.toFixed(1)} ms ` +
+           `(draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ${slow.deal.slowestPresentMs.toFixed(1)}), ` +
+           `${slow.deal.framesPresented} frames presented`);
+    stopServer();
+  }
+  await browser.close();
+  stopServer();
+
+  const log = fs.readFileSync(requestLog, 'utf8').trim().split('\n').filter(Boolean);
+  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u));
+  check('no request leaves 127.0.0.1', away.length === 0 && log.every((l) => l.startsWith('127.0.0.1 ')),
+        `${seen.length} requests seen, ${log.length} served` + (away.length ? '; away: ' + away.join(' ') : ''));
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+})().catch((e) => {
+  console.log('FAIL ' + e.stack);
+  stopServer();
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});
