@@ -11,9 +11,13 @@ if(NOT CARDOVA_WEB_LIBS)
 endif()
 set(L ${CARDOVA_WEB_LIBS})
 
-# Every object of a threaded module must itself be built with threads.
-add_compile_options(-pthread -Wall -Wextra -Wpedantic -Wno-deprecated-experimental-coroutine)
-add_link_options(-pthread)
+# Every object of a threaded module must itself be built with threads. The
+# game catches exceptions (a missing reference, a bad settings file), which
+# emscripten leaves out unless asked.
+add_compile_options(-pthread -fexceptions -Wall -Wextra -Wpedantic -Wno-deprecated-experimental-coroutine)
+add_link_options(-pthread -fexceptions)
+# -O2 rather than -O3: a smaller download.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Debian's header-only libraries, seen through a folder of their own rather
 # than all of /usr/include.
@@ -83,9 +87,11 @@ foreach(f ${TEST_SOURCES})
 endforeach()
 add_executable(cardova_tests ${TEST_SOURCES})
 target_include_directories(cardova_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# Clang 14 crashes on the coroutine-heavy tests above -O1.
+target_compile_options(cardova_tests PRIVATE -O1)
 target_link_libraries(cardova_tests PRIVATE cardova_app ${L}/lib/libgmock.a ${L}/lib/libgtest_main.a ${L}/lib/libgtest.a)
 target_compile_definitions(cardova_tests PRIVATE CARDOVA_BINARY="/nonexistent/cardova"
                                                  CARDOVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sENVIRONMENT=node,worker -sNODERAWFS=1 -sSTACK_SIZE=1MB
+target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sENVIRONMENT=node,worker -sNODERAWFS=1
                     --pre-js ${CMAKE_SOURCE_DIR}/web/node-env.js)
 set_target_properties(cardova_tests PROPERTIES SUFFIX ".js")

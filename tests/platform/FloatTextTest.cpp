@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -15,6 +15,18 @@
 #include "platform/FloatText.h"
 
 namespace {
+
+// libc++ 13 has no std::bit_cast.
+float floatOfBits(std::uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+std::uint32_t bitsOf(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
 
 using platform::readDouble;
 using platform::readFloat;
@@ -38,12 +50,12 @@ TEST(FloatText, WritesTheShortestTextInTheFormThePlayerSees) {
 TEST(FloatText, EveryFloatReadsBackAsItself) {
     std::mt19937 bits(7);
     for (int i = 0; i < 20000; ++i) {
-        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+        const float v = floatOfBits(static_cast<std::uint32_t>(bits()));
         if (!std::isfinite(v)) continue;
         const std::string text = shortestText(v);
         const std::optional<float> back = readFloat(text);
         ASSERT_TRUE(back.has_value()) << text;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(v)) << text;
+        EXPECT_EQ(bitsOf(*back), bitsOf(v)) << text;
 #if defined(__cpp_lib_to_chars)
         // Where the standard library has it, never longer than its shortest form.
         char buf[64];

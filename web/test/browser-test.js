@@ -13,7 +13,7 @@ const arg = (name, dflt) => {
   const i = process.argv.indexOf('--' + name);
   return i > 0 ? process.argv[i + 1] : dflt;
 };
-const site = arg('site');
+const built = arg('site');
 const chromiumPath = arg('chromium');
 const shots = arg('shots');
 const withFigures = process.argv.includes('--figures');
@@ -21,6 +21,10 @@ const port = Number(arg('port', '8765'));
 const origin = `http://127.0.0.1:${port}`;
 const requestLog = path.join(shots, 'requests.log');
 fs.mkdirSync(shots, {recursive: true});
+// A copy of the site is served, so that a "new build" can be made of it.
+const site = path.join(shots, 'site');
+fs.rmSync(site, {recursive: true, force: true});
+fs.cpSync(built, site, {recursive: true});
 fs.writeFileSync(requestLog, '');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -222,6 +226,52 @@ async function firstFrame(browser, throttle) {
     check('a second tab says the game is open elsewhere', refused);
     await second.close();
 
+    // The phone's back button is the game's back key: the game quits, and the page says so.
+    await page.goBack();
+    const closed = await page.waitForSelector('#cardova-closed:not([hidden])', {timeout: 10000}).then(() => true, () => false);
+    await shot(page, 'closed');
+    check('the back button quits to the closing screen', closed);
+    await page.reload();
+    await started(page);
+
+    // A browser that keeps nothing: the game plays on, and one line says so.
+    const noStore = await browser.newContext(phone);
+    watch(noStore);
+    await noStore.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+    const bare = await noStore.newPage();
+    await bare.goto(origin + '/');
+    await started(bare);
+    await tap(bare, 'PlayButton');
+    await waitFor(bare, 'DealButton');
+    const note = await bare.evaluate(() => { const l = document.getElementById('cardova-line'); return l.hidden ? '' : l.textContent; });
+    await shot(bare, 'no-storage');
+    check('without storage the game plays on with one line on screen', /kept only until the page closes/.test(note), note);
+    await noStore.close();
+
+    // Landscape: the portrait table between bars.
+    await page.setViewportSize({width: 844, height: 390});
+    await sleep(500);
+    await shot(page, 'landscape');
+    const wide = await page.evaluate(() => window.cardova.rect('PlayButton'));
+    check('in landscape the table is letterboxed', !!wide && wide.x > 844 / 4 && wide.x + wide.width < 844 * 3 / 4,
+          wide ? `PlayButton at x ${wide.x.toFixed(0)}..${(wide.x + wide.width).toFixed(0)} of 844` : 'no PlayButton');
+    await page.setViewportSize({width: 390, height: 844});
+
+    // A new build replaces the kept copy on the next visit.
+    const swFile = path.join(site, 'sw.js');
+    fs.writeFileSync(swFile, fs.readFileSync(swFile, 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next-build'"));
+    const indexFile = path.join(site, 'index.html');
+    fs.writeFileSync(indexFile, fs.readFileSync(indexFile, 'utf8').replace('<title>', '<meta name="build" content="next-build"><title>'));
+    await page.reload();  // finds the new service worker, which takes over
+    await started(page);
+    await page.waitForFunction(async () => (await caches.keys()).includes('cardova-next-build'), null, {timeout: 20000}).catch(() => {});
+    await page.reload();
+    await started(page);
+    const build = await page.evaluate(() => { const m = document.querySelector('meta[name=build]'); return m ? m.content : ''; });
+    const kept = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('cardova-')));
+    check('a new build replaces the kept copy on the next visit', build === 'next-build' && kept.length === 1,
+          `page of build "${build}", caches ${kept.join(' ')}`);
+
     // With the server gone the site still starts, from the service worker's copy.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.close();
@@ -241,13 +291,13 @@ async function firstFrame(browser, throttle) {
 
   if (withFigures) {
     await startServer();
-    const wasm = path.join(site, 'cardova.wasm');
+    const wasm = path.join(built, 'cardova.wasm');
     figure(`wasm ${(fs.statSync(wasm).size / 1e6).toFixed(2)} MB, ${(await gzipSize(wasm) / 1e6).toFixed(2)} MB gzip`);
     let total = 0;
-    for (const f of fs.readdirSync(site)) if (f !== 'probe.txt') total += await gzipSize(path.join(site, f));
+    for (const f of fs.readdirSync(built)) if (f !== 'probe.txt') total += await gzipSize(path.join(built, f));
     figure(`site (first visit) ${(total / 1e6).toFixed(2)} MB gzip`);
-    const fonts = fs.readdirSync(path.join(site, '..', 'data', 'fonts'))
-      .reduce((n, f) => n + fs.statSync(path.join(site, '..', 'data', 'fonts', f)).size, 0);
+    const fontDir = path.join(built, '..', 'data', 'fonts');
+    const fonts = fs.readdirSync(fontDir).reduce((n, f) => n + fs.statSync(path.join(fontDir, f)).size, 0);
     figure(`fonts cut to the game's characters: ${(fonts / 1e6).toFixed(2)} MB`);
     const loop = await firstFrame(browser, false);
     figure(`navigation to first drawn frame, loopback: ${loop.ms.toFixed(0)} ms`);
