@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameArt.h"
 #include "app/GameHost.h"
@@ -45,6 +46,7 @@ public:
         double lastDrawMs = 0, lastPresentMs = 0, firstFrameMs = -1;
         // The slowest presented frame since the last reset, draw and present together.
         double slowestMs = 0, slowestDrawMs = 0, slowestPresentMs = 0;
+        std::vector<double> frameMs;  // each presented frame's draw and present, the first 2000
     };
     const Figures& figures() const { return figures_; }
     void resetFigures() { figures_ = Figures{}; }

@@ -269,6 +269,8 @@ if (typeof window === 'object') (function () {
 
   if ('serviceWorker' in navigator)
     window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('cardova: no offline copy: ' + e); });
+      // update(): a new build's worker is looked for at every start.
+      navigator.serviceWorker.register('sw.js').then(function (r) { return r.update(); })
+        .catch(function (e) { console.log('cardova: no offline copy: ' + e); });
     });
 })();

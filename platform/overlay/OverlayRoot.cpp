@@ -63,6 +63,9 @@ OverlayRoot& OverlayRoot::create(const std::string& name, bool modal) {
     root.SetActive(false);
     if (modal) root.add<Modal>();
     auto& overlay = root.add<OverlayRoot>();
+    // Its Update only answers a root added in a frame that runs anyway: a shown
+    // banner must not keep an idle game running frames.
+    overlay.setNeedsEveryFrame(false);
     overlay.layer_ = modal ? 1 : 0;
     return overlay;
 }

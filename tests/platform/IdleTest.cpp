@@ -5,6 +5,7 @@
 #include "platform/MainThread.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "platform/overlay/OverlayRoot.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/EngineFixture.h"
 
@@ -168,6 +169,19 @@ TEST_F(IdleTest, ACopyOfAnObjectKeepsWhatItsComponentsNeed) {
     // The layout still runs on every frame the loop does run.
     step(3);
     EXPECT_EQ(copy.get<Layout>()->runs, 4);
+}
+
+TEST_F(IdleTest, AShownBannerLetsTheLoopSleepAndStaysOnTopOfARootMadeLater) {
+    obj("Table");
+    platform::OverlayRoot& banner = platform::OverlayRoot::create("Banner", false);
+    banner.show();
+    step();
+    EXPECT_TRUE(engine.idle().maySleep);
+    GameObject::create("PopupMadeLater");
+    step();
+    ASSERT_FALSE(engine.scene().roots().empty());
+    EXPECT_EQ(engine.scene().roots().back().get(), &banner.gameObject());
+    EXPECT_TRUE(engine.idle().maySleep);
 }
 
 // A loop that sleeps through a wait and one that steps every frame end it at the same game time.

@@ -303,9 +303,11 @@ async function firstFrame(browser, throttle) {
     figure(`navigation to first drawn frame, loopback: ${loop.ms.toFixed(0)} ms`);
     const slow = await firstFrame(browser, true);
     figure(`navigation to first drawn frame, 9 Mbps / 60 ms, CPU 4x slower: ${slow.ms.toFixed(0)} ms`);
-    figure(`slowest frame of the deal, CPU 4x slower: ${slow.deal.slowestMs.toFixed(1)} ms ` +
-           `(draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ${slow.deal.slowestPresentMs.toFixed(1)}), ` +
-           `${slow.deal.framesPresented} frames presented`);
+    const ms = slow.deal.frameMs.slice().sort((a, b) => a - b);
+    const at = (q) => ms.length ? ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(1) : '-';
+    figure(`frames of the deal, CPU 4x slower, draw and present: median ${at(0.5)} ms, 90% ${at(0.9)} ms, ` +
+           `slowest ${slow.deal.slowestMs.toFixed(1)} ms (draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ` +
+           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms`);
     stopServer();
   }
   await browser.close();
