@@ -156,6 +156,8 @@ void HandRecorder::beforeCommit() {
     settled_ = surrendered_ = natural_ = false;
     multiplier_ = 0;
     completeIfRated(serial);
+    // Hands long gone stop waiting: their records keep moves_matched empty.
+    while (!hands_.empty() && hands_.begin()->first + kHandsWaiting < serial_) hands_.erase(hands_.begin());
 }
 
 void HandRecorder::keep(Hand& hand) {
