@@ -16,21 +16,20 @@ inline constexpr platform::Vec2 smallButtonSize{200, 96};
 inline constexpr platform::Vec2 betButtonSize{90, 90};
 inline constexpr platform::Vec2 labelSize{260, 70};
 
-// The deck builder's object, its draw pool and the parent of the hand
-// containers share one frame, so a card keeps its place when it lands in its
-// hand. A hand always centres on x 0: the dealer's cards at y 100, the
+// The draw pool and the parent of the hand containers share one frame, so a
+// card keeps its place when it lands in its hand. A hand always centres on x 0: the dealer's cards at y 100, the
 // player's at y -300.
 inline constexpr platform::Vec2 cardPool{380, 480};
 inline constexpr platform::Vec2 templates{0, 0};
 
-// The hole card's cover rests a few pixels off the card it covers (the dealer's
-// second card); it is that much larger on every side, and a little more for
-// the rounded corners, so no strip of the card shows.
+// The hole card's cover flies in the deck builder's frame to a point a few
+// pixels off the hole card's in the draw pool's frame; the draw pool sits that
+// far inside the builder, so the cover lands exactly on the card. The cover is
+// the card's back, at the card's own size.
 inline constexpr platform::Vec2 coverOffset{moves::coverX - (moves::firstPosX + 2 * moves::cardStep),
                                             moves::coverY - moves::dealerCardY};
-inline constexpr float coverMargin = 4;
-inline constexpr platform::Vec2 coverSize{cardSize.x + 2 * (coverOffset.x + coverMargin),
-                                          cardSize.y + 2 * (coverOffset.y + coverMargin)};
+inline constexpr platform::Vec2 deckBuilder{cardPool.x - coverOffset.x, cardPool.y - coverOffset.y};
+inline constexpr platform::Vec2 coverSize = cardSize;
 
 inline constexpr platform::Vec2 splitLeft{-230, -220};
 inline constexpr platform::Vec2 splitRight{230, -220};

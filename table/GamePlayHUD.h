@@ -116,6 +116,8 @@ public:
     // turn, no card on its way and the hit and stand buttons at rest.
     bool canTakePlayerAction() const;
     TablePhase phase() const { return phase_; }
+    // No card, cover or turning hole card is on its way.
+    bool cardsAtRest() const { return movesInFlight_ == 0; }
     // The cards on view and the moves open now (none unless a move may start);
     // `view` is this table's tableView().
     TableView tableView() const;
@@ -151,6 +153,7 @@ private:
     platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
     platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
     platform::Routine enableUIafterSurrender();
+    platform::Routine holeCardFlip(int dealerTotal);
 
     // A random card of the pool; none (and the hand called off) when it has no card.
     Card* drawCard();
@@ -164,7 +167,11 @@ private:
     void SetResultOnRightSideIsDone();
     void bustEnd();
 
+    // Adds the hole card's count to the dealer's total and turns the card over.
     void revealHoleCard();
+    // Turns the hole card face up, once; the dealer's total shows `dealerTotal`
+    // when the face is up.
+    void turnHoleCard();
     // A total shows only while its hand has cards.
     void showScore(platform::Ref<platform::Text>& label, int value);
     // A player's total, with both counts while it is soft and still in play.
@@ -195,6 +202,8 @@ private:
     int dealSpeed_ = 1;
     moves::MoveTimes times_ = moves::times;
     int movesInFlight_ = 0;
+    platform::Ref<Card> holeCard_;  // dealt face down: its face is not drawn until it turns
+    bool holeTurning_ = false;
     double controlsRestAt_ = 0;
     bool firstDecisionOpen_ = false;  // surrender is still a choice
     friend struct MoveInFlight;

@@ -33,11 +33,15 @@ struct MoveTimes {
     float labelDelay = 0.001f;
     float buttonSlide = 0.3f;
     float surrenderPause = 0.1f;
+    // The hole card turning over: half the back shrinking, half the face
+    // growing. Shorter than a dealer card's landing, so the total it shows
+    // never overtakes the next card's.
+    float holeFlip = 0.4f;
 
     constexpr MoveTimes faster(int speed) const {
         const float k = speed > 1 ? static_cast<float>(speed) : 1.0f;
         return {cardFlight / k,  playerLanding / k, dealerLanding / k, naturalPause / k,  splitFlight / k,
-                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k};
+                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k, holeFlip / k};
     }
 };
 
