@@ -37,8 +37,8 @@ HomeScreenParts buildHomeScreen() {
         {"SocialButton", "SOCIAL", L::leftX, 2, &home.social, &HomeScreen::onSocialClick},
         {"SettingsButton", "SETTINGS", L::rightX, 0, &home.settings, &HomeScreen::onSettingButtonClick},
         {"HelpButton", "HELP", L::rightX, 1, &home.helpRules, &HomeScreen::onHeplAndRulesScreenClick},
-        {"LeaderboardButton", "RANKS", L::rightX, 2, &home.leaderboard, nullptr},
-        {"AdButton", "FREE", L::rightX, 3, &home.Ad, &HomeScreen::onAdClick},
+        {"LeaderboardButton", "LEADERBOARD", L::rightX, 2, &home.leaderboard, nullptr},
+        {"AdButton", "DAILY OFFER", L::rightX, 3, &home.Ad, &HomeScreen::onAdClick},
     };
     for (const auto& m : menu) {
         platform::Button& b = ui::button(m.name, root, "blue", m.caption,
@@ -60,7 +60,7 @@ HomeScreenParts buildHomeScreen() {
     // The leaderboard's signed-out alert: one object both shown and moved, so
     // putting it back at the origin readies the next slide.
     platform::Image& alertBox = ui::picture("LeaderboardAlert", root, sprites::button("red"), {0, 0}, L::alertSize);
-    home.alertText = ui::label("AlertText", alertBox.gameObject(), "Sign in from SOCIAL to see the ranks", {0, 0},
+    home.alertText = ui::label("AlertText", alertBox.gameObject(), "Sign in from SOCIAL to see the leaderboard", {0, 0},
                                L::alertSize, 40)
                          .ref<platform::Text>();
     home.alertText->bold = true;

@@ -32,6 +32,7 @@ inline constexpr float captionX = -250;
 inline constexpr platform::Vec2 captionSize{360, 80};
 inline constexpr float switchX = 300;
 inline constexpr platform::Vec2 switchSize{220, 96};
+inline constexpr float switchCaptionShift = switchSize.y * 0.3f;  // ON and OFF stand clear of the knob
 // The rows, 140 apart: a switch is 96 high.
 inline constexpr float nameRowY = 500, musicRowY = 360, sfxRowY = 220, dealSpeedRowY = 80, softTotalsRowY = -60;
 inline constexpr platform::Vec2 nameValue{20, nameRowY};

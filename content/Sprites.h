@@ -15,6 +15,9 @@ inline std::string dealerCaption(const std::string& result) { return dealerPrefi
 inline const std::string handGlow = "hand:glow";  // the mark under the split hand being played
 // A button background in a colour style: "green", "red", "blue", "gold", "grey".
 inline std::string button(const std::string& style) { return "button:" + style; }
+// A settings switch, lit or dark; its caption says ON or OFF.
+inline const std::string switchOn = "switch:on";
+inline const std::string switchOff = "switch:off";
 inline const std::string felt = "felt";
 inline const std::string panel = "panel";        // a dark rounded panel (popups, HUD strip)
 inline const std::string hudStrip = "hud:strip";

@@ -63,20 +63,20 @@ void buildBadges(GameObject& root, GamePlayHUD& t) {
     const Vec2 p = L::playerBadges, l = L::splitLeftBadge, r = L::splitRightBadge;
     t.Burst = badge(layer, "Burst", "BUST", p);
     t.Win = badge(layer, "Win", "WIN", p);
-    t.Draw = badge(layer, "Draw", "DRAW", p);
+    t.Draw = badge(layer, "Draw", "PUSH", p);
     t.Lost = badge(layer, "Lost", "LOST", p);
     t.Blackjack = badge(layer, "Blackjack", "BLACKJACK", p);
     t.Burst1 = badge(layer, "Burst1", "BUST", l);
     t.Win1 = badge(layer, "Win1", "WIN", l);
-    t.Draw1 = badge(layer, "Draw1", "DRAW", l);
+    t.Draw1 = badge(layer, "Draw1", "PUSH", l);
     t.Lost1 = badge(layer, "Lost1", "LOST", l);
     t.Burst2 = badge(layer, "Burst2", "BUST", r);
     t.Win2 = badge(layer, "Win2", "WIN", r);
-    t.Draw2 = badge(layer, "Draw2", "DRAW", r);
+    t.Draw2 = badge(layer, "Draw2", "PUSH", r);
     t.Lost2 = badge(layer, "Lost2", "LOST", r);
     t.burstDealer = dealerBadge(layer, "burstDealer", "BUSTS");
     t.winDealer = dealerBadge(layer, "winDealer", "WINS");
-    t.drawDealer = dealerBadge(layer, "drawDealer", "TIES");
+    t.drawDealer = dealerBadge(layer, "drawDealer", "PUSH");
     t.lostDealer = dealerBadge(layer, "lostDealer", "LOSES");
     t.blackjackDealer = dealerBadge(layer, "blackjackDealer", "BLACKJACK");
 }
@@ -123,7 +123,7 @@ void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
     // Drawn after the hands, so a card in flight passes over the landed ones.
     GameObject& builder = deck.gameObject();
     builder.setAsLastSibling();
-    GameObject& pool = container("RandomCardPool", builder, {0, 0});
+    GameObject& pool = container("RandomCardPool", builder, L::coverOffset);
     deck.randomCardPool = pool.ref();
     t.randomCardPool = pool.ref();
     GameObject& back = ui::picture("CardBack", builder, sprites::cardBack, {0, 0}, L::coverSize).gameObject();
@@ -172,7 +172,7 @@ TableScreenParts buildTableScreen() {
                       L::surrenderIn, L::surrenderOut, L::slideSeconds};
     platform::bindClick(*parts.hud.button, parts.betting, &GamePlayScreen::onPlayerHUDClick);
 
-    GameObject& deckObject = ui::element("CardPool", root, L::cardPool, L::cardSize);
+    GameObject& deckObject = ui::element("CardPool", root, L::deckBuilder, L::cardSize);
     auto& deck = deckObject.add<CardPool>();
     parts.deck = deck.ref<CardPool>();
     deck.gamePlayHudRef = parts.table;
@@ -187,9 +187,9 @@ TableScreenParts buildTableScreen() {
     platform::Button& hit = slider(root, "HitButton", "blue", "HIT", buttonOut, L::topRowY);
     platform::Button& stand = slider(root, "StandButton", "red", "STAND", buttonOut, L::middleRowY);
     platform::Button& bet2X = slider(root, "Bet2XButton", "gold", "BET 2X", L::bet2XIn, L::middleRowY);
-    platform::Button& surrender = slider(root, "SurrenderButton", "grey", "GIVE UP", L::surrenderOut, L::topRowY);
+    platform::Button& surrender = slider(root, "SurrenderButton", "grey", "SURRENDER", L::surrenderOut, L::topRowY);
     platform::Button& doubleDown =
-        ui::button("DoubleDownButton", root, "gold", "DOUBLE", {0, L::topRowY}, L::smallButtonSize);
+        ui::button("DoubleDownButton", root, "gold", "DOUBLE DOWN", {0, L::topRowY}, L::smallButtonSize);
     platform::Button& split = ui::button("SplitButton", root, "gold", "SPLIT", {0, L::middleRowY}, L::smallButtonSize);
     platform::Button& minus =
         ui::button("MinusBetButton", root, "blue", "-", {-L::betStepX, L::betRowY}, L::betButtonSize);

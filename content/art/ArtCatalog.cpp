@@ -25,6 +25,8 @@ void addGameArt(platform::render::PictureBook& book, platform::render::FontCache
     });
     book.addFamily("badge:", [buttons](const std::string& id, int w, int h) { return buttons->badge(id.substr(6), w, h); });
     book.addFamily("button:", [](const std::string& id, int w, int h) { return ButtonArt::button(id.substr(7), w, h); });
+    book.add(sprites::switchOn, [](const std::string&, int w, int h) { return ButtonArt::switchTrack(true, w, h); });
+    book.add(sprites::switchOff, [](const std::string&, int w, int h) { return ButtonArt::switchTrack(false, w, h); });
     book.add(sprites::felt, [](const std::string&, int w, int h) { return TableArt::felt(w, h); });
     book.add(sprites::panel, [](const std::string&, int w, int h) { return TableArt::panel(w, h); });
     book.add(sprites::hudStrip, [](const std::string&, int w, int h) { return TableArt::hudStrip(w, h); });
