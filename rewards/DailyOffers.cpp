@@ -63,6 +63,16 @@ void DailyOffers::onVideoFinished() {
     setShown(congratstext, true);
 }
 
+void DailyOffers::openRewardReady() {
+    onAdClick(false);
+    onVideoFinished();
+}
+
+bool DailyOffers::waitingForVideo() const {
+    const platform::Text* waiting = addWaitingText.get();
+    return gameObject().activeSelf() && waiting && waiting->gameObject().activeSelf();
+}
+
 void DailyOffers::onCollectClick() {
     SoundManager::PlayNamed("ButtonSound");
     setShown(watchButton, true);

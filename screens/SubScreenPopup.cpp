@@ -15,6 +15,7 @@
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
 #include "screens/PopupScript.h"
+#include "screens/ReleasedVersion.h"
 #include "services/LeaderboardScript.h"
 #include "services/RemoteSettingsHelper.h"
 
@@ -33,12 +34,6 @@ platform::Ref<SubScreenPopup> SubScreenPopup::Instance() {
     return _instance;
 }
 
-bool SubScreenPopup::updateAvailable(const std::string& running, const std::string& released) {
-    // An empty released version means the fetch failed or the key is absent:
-    // nothing is known, so an offline player is not asked to update.
-    return !released.empty() && released != running;
-}
-
 void SubScreenPopup::Start() {
     // After the splash the fetch has long reported; a menu scene started on
     // its own waits for it, so the check reads the released version.
@@ -48,7 +43,7 @@ void SubScreenPopup::Start() {
 void SubScreenPopup::checkVersion() {
     const RemoteSettingsHelper* remote = RemoteSettingsHelper::instance.get();
     const std::string& running = platform::Application::version();
-    if (!remote || !updateAvailable(running, remote->version)) return;
+    if (!remote || !releasedIsNewer(running, remote->version)) return;
     if (PopupScript* popup = popupScriptRef.get()) {
         popup->openScreen();
     } else {
