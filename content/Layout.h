@@ -75,6 +75,33 @@ inline constexpr platform::Vec2 handResultSize{220, 70};
 inline constexpr platform::Vec2 handResult{betStepX + betButtonSize.x / 2 + 20 + handResultSize.x / 2, betRowY};
 static_assert(betRowY - betButtonSize.y / 2 >= bannerTop && middleRowY - slideButtonSize.y / 2 >= bannerTop);
 
+// The shoe the cards come out of: its mouth lies where a dealt card starts.
+inline constexpr platform::Vec2 shoe{cardPool.x + 10, cardPool.y + 20};
+inline constexpr platform::Vec2 shoeSize{250, 300};
+
+// The stake on the felt, left of the player's hand: a stack of chips in a
+// printed ring with its amount under it; a split hand's stack lies left of
+// the left hand and right of the right hand.
+inline constexpr platform::Vec2 chipSize{92, 92};
+inline constexpr float chipStep = 9;  // each chip of a stack this far above the one under it
+inline constexpr platform::Vec2 betSpot{-400, -300};
+inline constexpr platform::Vec2 betSpotSize{170, 170};
+inline constexpr platform::Vec2 splitStakeLeft{-430, -200};
+inline constexpr platform::Vec2 splitStakeRight{430, -200};
+inline constexpr float stakeAmountBelow = 100;  // from a stack's foot to its amount
+inline constexpr platform::Vec2 stakeAmountSize{200, 50};
+inline constexpr float chipSlideSeconds = 0.6f;
+inline constexpr int chipsInAStack = 10;
+
+// The table's rules, printed small across the felt between the hands.
+inline constexpr platform::Vec2 rulesPrint{0, -72};
+inline constexpr platform::Vec2 rulesPrintSize{900, 96};
+
+// "BET" over the amount between the - and + buttons (a split button offered
+// in the middle row covers it for the moment).
+inline constexpr platform::Vec2 betCaption{0, betRowY + 48};
+inline constexpr platform::Vec2 betCaptionSize{160, 34};
+
 inline constexpr platform::Vec2 backButton{-440, 690};
 inline constexpr platform::Vec2 hudPanel{0, 840};
 

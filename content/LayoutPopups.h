@@ -119,6 +119,7 @@ inline constexpr platform::Vec2 title{0, 650};
 inline constexpr platform::Vec2 titleSize{600, 90};
 inline constexpr platform::Vec2 chart{40, 330};  // the plot; its range labels sit to its left
 inline constexpr platform::Vec2 chartSize{760, 440};
+inline constexpr float chartRightMargin = 40;  // room after the last step
 inline constexpr platform::Vec2 chartBack{0, 330}, chartBackSize{880, 500};
 inline constexpr platform::Vec2 rangeLabelSize{140, 50};
 inline constexpr float rangeLabelX = -430;  // left edge of the range labels

@@ -26,6 +26,9 @@ public:
     platform::Ref<platform::Image> playerXPProgress;
 
     void Start() override;
+    // Shows the saved name the moment the panel is shown, so it never reads
+    // blank for the frame before Start runs.
+    void OnEnable() override;
 
     // The panel's balance and its coin label together.
     void setCoins(int value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "content/Sprites.h"
 #include "content/art/Painter.h"
@@ -101,6 +102,58 @@ platform::render::SurfacePtr ButtonArt::switchTrack(bool on, int w, int h) {
     }
     const float cx = on ? fw - margin - knob : margin + knob;
     p.disc(cx, fh / 2, knob, Rgba::bytes(255, 255, 255), on ? Rgba::bytes(214, 240, 218) : Rgba::bytes(150, 154, 162));
+    return p.take();
+}
+
+platform::render::SurfacePtr ButtonArt::icon(const std::string& name, int w, int h) {
+    static const char* const kNames[] = {"profile", "missions", "social", "settings", "help",
+                                         "leaderboard", "offer", "shop", "play", "quit"};
+    if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return nullptr;
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    const float s = static_cast<float>(std::min(w, h)), cx = w / 2.0f, cy = h / 2.0f, u = s / 20;
+    const Rgba ink = Rgba::bytes(255, 255, 255), shade = Rgba::bytes(0, 0, 0, 70);
+    p.disc(cx, cy, s / 2 - 0.5f, Rgba::bytes(0, 0, 0, 80), Rgba::bytes(0, 0, 0, 50));
+    if (name == "profile") {
+        p.disc(cx, cy - 3 * u, 3.6f * u, ink, ink);
+        p.roundRect(cx - 6 * u, cy + 1.8f * u, 12 * u, 6 * u, 3 * u, ink);
+    } else if (name == "missions") {
+        p.ring(cx, cy, 7 * u, 1.6f * u, ink);
+        p.ring(cx, cy, 4 * u, 1.6f * u, ink);
+        p.disc(cx, cy, 1.6f * u, ink, ink);
+    } else if (name == "social") {
+        p.disc(cx - 3 * u, cy - 2.5f * u, 2.6f * u, ink, ink);
+        p.disc(cx + 3 * u, cy - 2.5f * u, 2.6f * u, ink, ink);
+        p.roundRect(cx - 7.5f * u, cy + 1 * u, 7 * u, 5 * u, 2.5f * u, ink);
+        p.roundRect(cx + 0.5f * u, cy + 1 * u, 7 * u, 5 * u, 2.5f * u, ink);
+    } else if (name == "settings") {
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 4;
+            p.disc(cx + std::cos(a) * 6 * u, cy + std::sin(a) * 6 * u, 1.8f * u, ink, ink);
+        }
+        p.ring(cx, cy, 4.6f * u, 2.4f * u, ink);
+    } else if (name == "help") {
+        p.ring(cx, cy, 7.4f * u, 1.4f * u, ink);
+        p.text("?", fonts_.get(std::max(4, static_cast<int>(11 * u)), true), ink, cx, cy);
+    } else if (name == "leaderboard") {
+        p.roundRect(cx - 7 * u, cy - 0 * u, 4.4f * u, 7 * u, 0.8f * u, ink);
+        p.roundRect(cx - 2.2f * u, cy - 6 * u, 4.4f * u, 13 * u, 0.8f * u, ink);
+        p.roundRect(cx + 2.6f * u, cy - 3 * u, 4.4f * u, 10 * u, 0.8f * u, ink);
+    } else if (name == "offer") {
+        p.roundRect(cx - 6.5f * u, cy - 2 * u, 13 * u, 9 * u, 1 * u, ink);
+        p.roundRect(cx - 1.2f * u, cy - 2 * u, 2.4f * u, 9 * u, 0, shade);
+        p.roundRect(cx - 7.5f * u, cy - 5 * u, 15 * u, 3.4f * u, 1 * u, ink);
+        p.ring(cx - 2.4f * u, cy - 6.6f * u, 1.9f * u, 1.1f * u, ink);
+        p.ring(cx + 2.4f * u, cy - 6.6f * u, 1.9f * u, 1.1f * u, ink);
+    } else if (name == "shop") {
+        p.ring(cx, cy - 3.4f * u, 3.2f * u, 1.3f * u, ink);
+        p.roundRect(cx - 6.5f * u, cy - 3 * u, 13 * u, 10 * u, 1.8f * u, ink);
+    } else if (name == "play") {
+        p.text("\u25B6", fonts_.get(std::max(4, static_cast<int>(12 * u)), true), ink, cx + 0.8f * u, cy);
+    } else {  // quit
+        p.ring(cx, cy + 0.8f * u, 6 * u, 1.8f * u, ink);
+        p.roundRect(cx - 1 * u, cy - 8 * u, 2 * u, 8 * u, 1 * u, ink);
+    }
     return p.take();
 }
 

@@ -3,6 +3,7 @@
 // hand in play.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <gmock/gmock.h>
 
@@ -213,6 +214,37 @@ TEST_F(TableLook, TotalsShowOnlyWhileTheirHandHasCards) {
     ASSERT_TRUE(press("PlayButton"));
     step(1);
     noTotalShown("back at the table after a split hand");
+}
+
+// The rules printed on the felt give what a blackjack and a win really pay,
+// as the coins show it, and the stake reads as one.
+TEST_F(TableLook, TheRulesOnTheFeltUseTheFiguresTheTablePays) {
+    const auto paidFor = [&](std::initializer_list<const char*> cards, bool stand) {
+        const int before = stored(GameGlobal::PLAYERCOIN);
+        deal(cards);
+        if (stand) {
+            EXPECT_TRUE(waitForTurn());
+            EXPECT_TRUE(press("StandButton"));
+        }
+        EXPECT_TRUE(waitForIdle());
+        step(1.5f);
+        const int stake = 20;
+        return static_cast<double>(stored(GameGlobal::PLAYERCOIN) - before + stake) / stake;
+    };
+    const double natural = paidFor({"ACE", "NINE", "KING", "EIGHT"}, false);
+    const double win = paidFor({"TEN", "TEN", "QUEEN", "SEVEN"}, true);
+    const auto figure = [](double k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%gx", k);
+        return std::string(text);
+    };
+    const std::string rules = label("TableRules");
+    EXPECT_THAT(rules, HasSubstr("17"));
+    EXPECT_THAT(rules, HasSubstr("Blackjack pays " + figure(natural)));
+    EXPECT_THAT(rules, HasSubstr("win pays " + figure(win)));
+    EXPECT_TRUE(shown("TableRules"));
+    EXPECT_EQ(label("BetCaption"), "BET");
+    EXPECT_TRUE(shown("BetCaption"));
 }
 
 TEST_F(TableLook, MarkUnderTheSplitHandInPlayMovesWhenTheLeftHandEnds) {
