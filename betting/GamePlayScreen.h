@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
+#include "table/TableMoves.h"
 
 namespace cardova {
 
@@ -16,7 +17,7 @@ class CollectionEffectMaker;
 class HandResultFigure;
 
 // The money side of the table: the bet ladder, admission of a deal against the
-// table panel's coins, the stakes and payouts (each a count-up whose first step
+// saved balance, the stakes and payouts (each a count-up whose first step
 // commits the change), and the table's five sliding buttons.
 //
 // The scene puts it on the "GamePlayScreen" root and sets every Ref below.
@@ -47,7 +48,6 @@ public:
         float rightIn = 0, rightOut = 0;  // deal, hit, stand
         float bet2XIn = 0, bet2XOut = 0;
         float surrenderIn = 0, surrenderOut = 0;
-        float seconds = 0;
     } slides;
     // Shows the hand's net result beside the bet once it is settled.
     platform::Ref<HandResultFigure> handResult;
@@ -78,16 +78,15 @@ public:
     platform::Routine PlayScaleAnimationOnCollection(int start, int final);
 
 private:
+    // The saved balance, which admits stakes.
     int tableCoins() const;
     void showBet();
     void openInsufficientCoinsOffer();
     void slide(const platform::Ref<platform::GameObject>& button, float x);
-    // The table's deal speed: slides and count-ups keep pace with the cards.
-    int dealSpeed() const;
-    float paced(float seconds) const;
+    // The table's step times at its deal speed: slides and count-ups keep pace with the cards.
+    moves::MoveTimes moveTimes() const;
     void hideHandResult();
 
-    unsigned countUps_ = 0;  // count-ups started, to know the latest
     // The coins the hand in play has taken and given back, for its net result.
     long long handStakes_ = 0, handReturned_ = 0;
 };
