@@ -108,7 +108,7 @@ TEST(DailyOffer, BothFormsPayExactlyOneThousandOnce) {
         s.run(2.0f);
         EXPECT_EQ(s.stored("PLAYERCOIN"), 1500);
         EXPECT_EQ(s.text("HomeHUD/PlayerCoins"), "1500");
-        EXPECT_EQ(SubScreenPopup::Instance()->gamePlayHUD->coins, 1500);
+        EXPECT_EQ(std::stoi(SubScreenPopup::Instance()->gamePlayHUD->playerCoins->text), 1500);
         EXPECT_FALSE(s.object("DailyOffers").activeSelf());
         EXPECT_EQ(s.games().reports.back().first, 1500);  // the leaderboard hears the new balance
     }
