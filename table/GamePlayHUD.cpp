@@ -51,8 +51,7 @@ void GamePlayHUD::OnEnable() {
 }
 
 void GamePlayHUD::takeDealSpeed() {
-    dealSpeed_ = TableOptions::dealSpeed();
-    times_ = moves::times.faster(dealSpeed_);
+    times_ = moves::times.faster(TableOptions::dealSpeed());
 }
 
 void GamePlayHUD::enterPhase(TablePhase phase) {

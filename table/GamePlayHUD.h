@@ -122,9 +122,10 @@ public:
     MoveSet movesOpenNow(const TableView& view) const;
 
     // The deal speed this hand plays at (1, 2 or 4), taken from the table
-    // options at each deal; the betting side's slides and count-ups follow it.
-    int dealSpeed() const { return dealSpeed_; }
-    float paced(float seconds) const { return seconds / static_cast<float>(dealSpeed_); }
+    // options at each deal, and the step times at that speed, which the
+    // betting side's slides and count-ups follow too.
+    int dealSpeed() const { return static_cast<int>(times_.speed); }
+    const moves::MoveTimes& moveTimes() const { return times_; }
 
     // Event handlers.
     void deployPlayerCard(platform::Component& source, Card& card);
@@ -192,7 +193,6 @@ private:
     void setBet2XPressable(bool on);
 
     TablePhase phase_ = TablePhase::Idle;
-    int dealSpeed_ = 1;
     moves::MoveTimes times_ = moves::times;
     int movesInFlight_ = 0;
     double controlsRestAt_ = 0;
