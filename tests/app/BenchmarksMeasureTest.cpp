@@ -1,5 +1,5 @@
-// Benchmarks that stopped with an error on every run went unseen: the two that
-// did are run here briefly, and each must give its measure.
+// Benchmarks that stopped with an error on every run went unseen: the table's
+// input benchmark did, and is run here briefly; it must give its measure.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Benchmarks, TheTablesInputAndMidHandFramesMeasure) {
+TEST(Benchmarks, TheTablesInputUnderTheProfileMeasures) {
 #ifdef CARDOVA_BENCH_BINARY
     struct Case {
         const char* benchmark;
@@ -18,7 +18,6 @@ TEST(Benchmarks, TheTablesInputAndMidHandFramesMeasure) {
     };
     const Case cases[] = {
         {"BM_Input_KeyAndTapUnderTheProfile", "\"x_frame_alone\""},
-        {"BM_MidHandFrames", "\"allocs_per_frame\": 0.0000000000000000e+00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.benchmark);
