@@ -124,6 +124,7 @@ void HintPanel::drop() {
 }
 
 void HintPanel::setThinking(bool on) {
+    thinkingHold_ = on ? platform::WaitHold("the hint's advice") : platform::WaitHold();
     if (platform::Text* l = buttonLabel.get()) l->text = on ? thinkingCaption : idleCaption;
     if (platform::Button* b = hintButton.get()) b->interactable = !on;
 }
