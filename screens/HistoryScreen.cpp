@@ -83,13 +83,14 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
         s->SetActive(true);
     };
     if (!balances.empty()) {
-        const auto [lo, hi] = std::minmax_element(balances.begin(), balances.end());
+        const auto range = std::minmax_element(balances.begin(), balances.end());
+        const int lo = *range.first, hi = *range.second;
         // In 64 bits: a damaged file can hold balances across the whole int range.
-        const std::int64_t low = *lo;
-        const double span = std::max<double>(1.0, static_cast<double>(std::int64_t{*hi} - low));
+        const std::int64_t low = lo;
+        const double span = std::max<double>(1.0, static_cast<double>(std::int64_t{hi} - low));
         const float left = -w / 2, bottom = -h / 2;
         auto yOf = [&](int b) {
-            if (*hi == *lo) return 0.0f;
+            if (hi == lo) return 0.0f;
             const double t = std::clamp(static_cast<double>(std::int64_t{b} - low) / span, 0.0, 1.0);
             return bottom + static_cast<float>(t) * h;
         };
@@ -103,8 +104,8 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
             px = x;
             py = y;
         }
-        show(chartTop, *hi);
-        show(chartBottom, *lo);
+        show(chartTop, hi);
+        show(chartBottom, lo);
     } else {
         show(chartTop, "");
         show(chartBottom, "");
