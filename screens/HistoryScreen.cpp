@@ -94,9 +94,10 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
             const double t = std::clamp(static_cast<double>(std::int64_t{b} - low) / span, 0.0, 1.0);
             return bottom + static_cast<float>(t) * h;
         };
-        const float step = balances.size() > 1 ? w / static_cast<float>(balances.size() - 1) : w;
+        const float room = std::max(w - rightMargin, lineWidth);
+        const float step = balances.size() > 1 ? room / static_cast<float>(balances.size() - 1) : room;
         float px = left, py = yOf(balances[0]);
-        if (balances.size() == 1) line(left, py, left + w, py);
+        if (balances.size() == 1) line(left, py, left + room, py);
         for (std::size_t i = 1; i < balances.size(); ++i) {
             const float x = left + step * static_cast<float>(i), y = yOf(balances[i]);
             line(px, py, x, py);
