@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/NumberText.h"
@@ -84,14 +85,18 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
     if (!balances.empty()) {
         const auto range = std::minmax_element(balances.begin(), balances.end());
         const int lo = *range.first, hi = *range.second;
-        const double span = std::max<double>(1.0, static_cast<double>(hi) - lo);
+        // In 64 bits: a damaged file can hold balances across the whole int range.
+        const double span = std::max<double>(1.0, static_cast<double>(std::int64_t{hi} - lo));
         const float left = -w / 2, bottom = -h / 2;
         auto yOf = [&](int b) {
-            return hi == lo ? 0.0f : bottom + static_cast<float>((b - lo) / span) * h;
+            if (hi == lo) return 0.0f;
+            const double t = std::clamp(static_cast<double>(std::int64_t{b} - lo) / span, 0.0, 1.0);
+            return bottom + static_cast<float>(t) * h;
         };
-        const float step = balances.size() > 1 ? w / static_cast<float>(balances.size() - 1) : w;
+        const float room = std::max(w - rightMargin, lineWidth);
+        const float step = balances.size() > 1 ? room / static_cast<float>(balances.size() - 1) : room;
         float px = left, py = yOf(balances[0]);
-        if (balances.size() == 1) line(left, py, left + w, py);
+        if (balances.size() == 1) line(left, py, left + room, py);
         for (std::size_t i = 1; i < balances.size(); ++i) {
             const float x = left + step * static_cast<float>(i), y = yOf(balances[i]);
             line(px, py, x, py);
