@@ -174,9 +174,11 @@ async function firstFrame(browser, throttle) {
     await tap(page, 'HintButton');
     await sleep(120);
     await shot(page, 'hint-growing');
-    const hinted = await until(page, (d) => d.includes('"EXPECTED RESULT, IN STAKES"'), 'the hint shows the moves');
-    const rows = labels(hinted).filter((l) => /hit|stand|double|split|give up|surrender/i.test(l));
-    check('the hint shows the moves', rows.length >= 2, rows.join(' '));
+    // The dump's "hint BEST move:value ..." line names the advice the panel shows.
+    const hinted = await until(page, (d) => /^hint \w+ /m.test(d), 'the hint shows its advice');
+    const advice = /^hint (\w+) (.*)$/m.exec(hinted);
+    const best = labels(hinted).filter((l) => new RegExp(advice[1], 'i').test(l) && l.length > advice[1].length + 4);
+    check('the hint shows the advice', best.length >= 1, `${advice[0]}; ${best.join(' ')}`);
     await shot(page, 'hint-at-rest');
     await tap(page, 'StandButton');
     await sleep(300);
