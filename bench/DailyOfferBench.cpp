@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "player/Balance.h"
 #include "AllocationCounter.h"
 #include "content/Scenes.h"
 #include "platform/Engine.h"
@@ -76,7 +77,7 @@ Counted collect(OfferScene& scene, benchmark::State* state) {
     if (state) state->PauseTiming();
     scene.readyToCollect();
     const cardova::UserStatsManager& home = *cardova::SubScreenPopup::Instance()->homeHUD;
-    const std::string final = std::to_string(home.coins + 1000);
+    const std::string final = std::to_string(cardova::Balance::saved().value_or(0) + 1000);
     scene.button("CollectButton").press();
     scene.frames(1);
     if (state) state->ResumeTiming();

@@ -8,6 +8,7 @@
 #include "betting/Payout.h"
 #include "platform/ClampedInt.h"
 #include "platform/ui/NumberText.h"
+#include "player/Balance.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
 #include "screens/HomeScreen.h"
@@ -26,11 +27,7 @@ void GamePlayScreen::Start() {
     showBet();
 }
 
-int GamePlayScreen::tableCoins() const {
-    if (auto* hud = gamePlayHud.get()) return hud->coins;
-    platform::Log::error("Zarvik table has no HUD panel; its balance reads as 0");
-    return 0;
-}
+int GamePlayScreen::tableCoins() const { return Balance::saved().value_or(0); }
 
 void GamePlayScreen::showBet() {
     if (auto* label = currentBetAmount.get()) setNumber(*label, currentBet);
@@ -97,7 +94,7 @@ bool GamePlayScreen::onDealClick() {
         platform::Log::error("Zarvik deal refused: the table has no HUD panel");
         return false;
     }
-    if (table->coins < currentBet) {
+    if (!Balance::covers(currentBet)) {
         openInsufficientCoinsOffer();
         return false;
     }
@@ -108,10 +105,7 @@ bool GamePlayScreen::onDealClick() {
         hideHandResult();
     }
     handStakes_ += currentBet;
-    if (auto* home = homeHud.get()) {
-        home->setCoins(addClamped(home->coins, -static_cast<long long>(currentBet)));
-    }
-    const int start = table->coins;
+    const int start = tableCoins();
     StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, -static_cast<long long>(currentBet))));
     return true;
 }
@@ -119,9 +113,6 @@ bool GamePlayScreen::onDealClick() {
 void GamePlayScreen::onResult(float scoreMultiplayer) {
     const int payout = payoutOf(currentBet, scoreMultiplayer);
     handReturned_ += payout;
-    if (auto* home = homeHud.get()) {
-        home->setCoins(addClamped(home->coins, payout));
-    }
     bool split = false;
     if (auto* table = gameplayHUDRef.get()) split = table->issplitClicked;
     if (scoreMultiplayer > (split ? 2.5f : 1.0f)) {
@@ -223,13 +214,6 @@ platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int 
     if (table) steps.label = table->playerCoins;
     steps.fallingSound = true;
     steps.speed = static_cast<float>(dealSpeed());
-    const unsigned generation = ++countUps_;
-    // A newer stake or payout takes the label over: an older count-up that
-    // ended later would otherwise put back a balance from before the newer change.
-    steps.superseded = [this, generation] { return generation != countUps_; };
-    steps.atEnd = [panel = gamePlayHud](int last) {
-        if (auto* p = panel.get()) p->setCoins(last);
-    };
     return cardova::PlayScaleAnimationOnCollection(start, final, std::move(steps));
 }
 

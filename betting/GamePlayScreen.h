@@ -16,7 +16,7 @@ class CollectionEffectMaker;
 class HandResultFigure;
 
 // The money side of the table: the bet ladder, admission of a deal against the
-// table panel's coins, the stakes and payouts (each a count-up whose first step
+// saved balance, the stakes and payouts (each a count-up whose first step
 // commits the change), and the table's five sliding buttons.
 //
 // The scene puts it on the "GamePlayScreen" root and sets every Ref below.
@@ -78,6 +78,7 @@ public:
     platform::Routine PlayScaleAnimationOnCollection(int start, int final);
 
 private:
+    // The saved balance, which admits stakes.
     int tableCoins() const;
     void showBet();
     void openInsufficientCoinsOffer();
@@ -87,7 +88,6 @@ private:
     float paced(float seconds) const;
     void hideHandResult();
 
-    unsigned countUps_ = 0;  // count-ups started, to know the latest
     // The coins the hand in play has taken and given back, for its net result.
     long long handStakes_ = 0, handReturned_ = 0;
 };

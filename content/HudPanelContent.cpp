@@ -1,6 +1,7 @@
 #include "content/HudPanelContent.h"
 
 #include "content/Sprites.h"
+#include "effects/CoinLabel.h"
 #include "content/UiBits.h"
 #include "player/UserStatsManager.h"
 
@@ -35,6 +36,8 @@ HudPanelParts buildHudPanel(platform::GameObject& parent, const std::string& nam
     stats.playerCoins =
         ui::label("PlayerCoins", root, "0", kCoinsPos, kCoinsSize, 44, platform::TextAlign::Left).ref<platform::Text>();
     stats.playerCoins->bold = true;
+    // A view of the saved balance: it rests on it whatever a count-up does.
+    stats.playerCoins->gameObject().add<CoinLabel>();
 
     stats.playerXPProgress = ui::progressBar("XP", root, kBarPos, kBarSize).ref<platform::Image>();
     parts.xpIcon = ui::picture("XPIcon", root, sprites::xpToken, kXpIconPos, kXpIconSize).gameObject().ref();

@@ -11,15 +11,14 @@ namespace cardova {
 // What one owner's count-up differs in: the label counted, an optional wait
 // and step before counting, the sounds, and what it does at the end.
 struct CountUpSteps {
+    // A coin label (with its CoinLabel) is held for the count-up and rests on
+    // the saved balance afterwards; any other label simply ends on `final`.
     platform::Ref<platform::Text> label;
     float extraWait = 0.0f;
     std::function<void()> afterWait;  // optional
     // true: "CoinSound" rising, "CoinDecreaseSound" otherwise; false: always "CoinSound".
     bool fallingSound = true;
-    std::function<void(int final)> atEnd;  // optional
-    // Optional: true once a newer count-up has taken over the same label; this
-    // one then stops where it is (its change is committed already).
-    std::function<bool()> superseded;
+    std::function<void(int final)> atEnd;  // optional; not called when the count-up is cut short
     // How many times as fast as its own duration it counts (the table's deal speed).
     float speed = 1.0f;
 };
@@ -29,7 +28,10 @@ float countUpDuration(int start, int final);
 
 // The count-up timed sequence. Its first step (run as soon as it is started)
 // commits final - start through the coin event, so the saved balance holds
-// the change before the starter carries on; the label animation is display only.
+// the change before the starter carries on; the label animation is display
+// only. The label shows `start` until the counting begins. A newer count-up
+// on the same label takes it over; when the owner hides, the sequence ends
+// and the label shows the saved balance at once.
 // The owner starts it on itself: StartCoroutine(PlayScaleAnimationOnCollection(s, f, steps)).
 platform::Routine PlayScaleAnimationOnCollection(int start, int final, CountUpSteps steps);
 

@@ -5,7 +5,10 @@
 
 namespace cardova {
 
-void ProgressBarNewScript::updateFillAmount(float targetValue) { StartCoroutine(fillProgressBar(targetValue)); }
+void ProgressBarNewScript::updateFillAmount(float targetValue) {
+    if (filling_ != 0) StopCoroutine(filling_);
+    filling_ = StartCoroutine(fillProgressBar(targetValue));
+}
 
 platform::Routine ProgressBarNewScript::fillProgressBar(float targetValue) {
     co_await platform::WaitForSeconds{0.1f};

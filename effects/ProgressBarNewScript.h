@@ -12,8 +12,13 @@ public:
     platform::Ref<platform::Image> ForgroundImage;
     float fillSpeed = 1.0f;
 
+    // A newer target replaces the one still being filled towards, so the bar
+    // always ends on the last target it was given.
     void updateFillAmount(float targetValue);
     platform::Routine fillProgressBar(float targetValue);
+
+private:
+    platform::RoutineId filling_ = 0;
 };
 
 }  // namespace cardova

@@ -58,8 +58,14 @@ platform::Routine LevelUpScript::updateUserXP() {
         platform::tween::moveAnchoredX(*badge, badgeSlide.restX, badgeSlide.seconds);
     }
     if (auto* t = levelText.get()) setNumber(*t, GameGlobal::playerLevel);
+    showLevelOnPanels();
+}
+
+void LevelUpScript::OnDisable() { showLevelOnPanels(); }
+
+void LevelUpScript::showLevelOnPanels() {
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (!hub) co_return;
+    if (!hub) return;
     const float ratio = static_cast<float>(GameGlobal::playerCurrentXPValue) /
                         static_cast<float>(GameGlobal::requiredXP(GameGlobal::playerLevel));
     for (UserStatsManager* hud : {hub->gamePlayHUD.get(), hub->homeHUD.get()}) {
@@ -97,9 +103,8 @@ platform::Routine LevelUpScript::rewardAnimation() {
 void LevelUpScript::updateUserCurrentCoin() {
     start = PP::GetInt(GameGlobal::PLAYERCOIN);
     final = platform::addClamped(start, coinReward, GameGlobal::PLAYERCOIN);
+    // Its first step stores the reward through the coin event.
     StartCoroutine(PlayScaleAnimationOnCollection(start, final));
-    // The count-up's first step stored the same balance through the coin event.
-    PP::SetInt(GameGlobal::PLAYERCOIN, final);
 }
 
 void LevelUpScript::updateuserCurrentXP() {

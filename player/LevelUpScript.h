@@ -45,6 +45,9 @@ public:
 
     void OpenScreen();
     void closeScreen();
+    // Hidden before its badge swap is done, the panels and the profile still
+    // come to show the new level and its experience.
+    void OnDisable() override;
     void onCollectButtonClick();
     void UserLevelUp();
     void updateUserCurrentCoin();
@@ -56,6 +59,8 @@ private:
     platform::Routine updateUserXP();
     platform::Routine rewardAnimation();
     platform::Routine PlayScaleAnimationOnCollection(int from, int to);
+    // The saved level and experience on both panels and the profile.
+    void showLevelOnPanels();
 
     PopupPanel panel{popups::levelUp};
     int opens_ = 0;

@@ -54,6 +54,19 @@ void MissionsScreen::OnEnable() {
     setButtonTextColor();
 }
 
+void MissionsScreen::OnDisable() {
+    for (std::size_t i = 0; i < coinRewardAnim.size(); ++i) putBadgeBack(i);
+}
+
+void MissionsScreen::putBadgeBack(std::size_t i) {
+    platform::TweenHandle(flights_[2 * i]).cancel();
+    platform::TweenHandle(flights_[2 * i + 1]).cancel();
+    if (platform::GameObject* badge = coinRewardAnim[i].get()) {
+        badge->SetActive(false);
+        badge->setLocalPosition(rewardFlight.home);
+    }
+}
+
 void MissionsScreen::OpenScreen() { panel.open(*this, tweenParent.get()); }
 
 void MissionsScreen::closeScreen() {
@@ -129,9 +142,8 @@ void MissionsScreen::collect(int missionNumber) {
         flights_[2 * i] = platform::tween::moveAnchoredX(*badge, to.x, rewardFlight.seconds).id();
         flights_[2 * i + 1] = platform::tween::moveAnchoredY(*badge, to.y, rewardFlight.seconds).id();
     }
+    // Its first step stores the reward through the coin event.
     StartCoroutine(PlayScaleAnimationOnCollection(start, final, static_cast<int>(i)));
-    // The count-up's first step stored the same balance through the coin event.
-    PP::SetInt(GameGlobal::PLAYERCOIN, final);
 }
 
 void MissionsScreen::onClaimResetMissions(int missionNumber) {
@@ -149,15 +161,7 @@ void MissionsScreen::onClaimResetMissions(int missionNumber) {
 
 platform::Routine MissionsScreen::PlayScaleAnimationOnCollection(int from, int to, int index) {
     CountUpSteps steps = homeCoinCountUp(0.6f);
-    steps.afterWait = [this, index] {
-        const auto i = static_cast<std::size_t>(index);
-        platform::TweenHandle(flights_[2 * i]).cancel();
-        platform::TweenHandle(flights_[2 * i + 1]).cancel();
-        if (platform::GameObject* badge = coinRewardAnim[i].get()) {
-            badge->SetActive(false);
-            badge->setLocalPosition(rewardFlight.home);
-        }
-    };
+    steps.afterWait = [this, index] { putBadgeBack(static_cast<std::size_t>(index)); };
     return cardova::PlayScaleAnimationOnCollection(from, to, std::move(steps));
 }
 

@@ -42,6 +42,8 @@ public:
     } rewardFlight;
 
     void OnEnable() override;
+    // A coin badge still flying when the screen hides is put back: its count-up ends with the screen.
+    void OnDisable() override;
     void OpenScreen();
     void closeScreen();
     void onContinueClick();
@@ -60,6 +62,8 @@ public:
 private:
     void collect(int missionNumber);
     platform::Routine PlayScaleAnimationOnCollection(int from, int to, int index);
+    // Stops a badge's flight and puts it back, hidden, where it waits.
+    void putBadgeBack(std::size_t index);
 
     // Each badge's two slides, stopped when it is put back, so the next flight starts from home.
     std::array<platform::TweenId, 6> flights_{};

@@ -33,9 +33,6 @@ CountUpSteps homeCoinCountUp(float extraWait) {
     if (UserStatsManager* h = home.get()) steps.label = h->playerCoins;
     steps.extraWait = extraWait;
     steps.fallingSound = false;
-    steps.atEnd = [home](int last) {
-        if (UserStatsManager* h = home.get()) h->coins = last;
-    };
     return steps;
 }
 

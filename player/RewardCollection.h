@@ -20,8 +20,7 @@ ProgressBarNewScript* barAnimator(const platform::Ref<platform::Image>& bar);
 // Sets the bar's fill to `from`, then animates it to `to`.
 void restartBar(const platform::Ref<platform::Image>& bar, float from, float to);
 
-// A count-up on the home panel's coin label, ending with the panel's balance
-// set to the last value; no falling sound.
+// A count-up on the home panel's coin label; no falling sound.
 CountUpSteps homeCoinCountUp(float extraWait);
 
 }  // namespace cardova

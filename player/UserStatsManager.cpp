@@ -1,5 +1,6 @@
 #include "player/UserStatsManager.h"
 
+#include "effects/CoinLabel.h"
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
 #include "platform/Utf8.h"
@@ -18,9 +19,12 @@ namespace {
 constexpr int kRefillAtOrBelow = 19;
 }
 
-void UserStatsManager::setCoins(int value) {
-    coins = value;
-    if (auto* l = playerCoins.get()) setNumber(*l, value);
+void UserStatsManager::showSavedCoins() {
+    if (CoinLabel* label = coinLabelOf(playerCoins)) {
+        label->settle();
+    } else if (auto* l = playerCoins.get(); l && PP::HasKey(GameGlobal::PLAYERCOIN)) {
+        setNumber(*l, PP::GetInt(GameGlobal::PLAYERCOIN));
+    }
 }
 
 void UserStatsManager::showLevel(int value) {
@@ -41,12 +45,10 @@ void UserStatsManager::Start() {
     if (auto* l = playerName.get()) l->text = platform::utf8::valid(player_Name);
 
     // Coins, with the refill of a balance that can no longer cover a bet.
-    const bool hadCoins = PP::HasKey(GameGlobal::PLAYERCOIN);
-    if (hadCoins) setCoins(PP::GetInt(GameGlobal::PLAYERCOIN));
-    if (!hadCoins || coins <= kRefillAtOrBelow) {
+    if (!PP::HasKey(GameGlobal::PLAYERCOIN) || PP::GetInt(GameGlobal::PLAYERCOIN) <= kRefillAtOrBelow) {
         PP::SetInt(GameGlobal::PLAYERCOIN, GameGlobal::userCoinsINIT);
-        setCoins(GameGlobal::userCoinsINIT);
     }
+    showSavedCoins();
 
     // Level.
     if (PP::HasKey(GameGlobal::PLAYERLEVEL)) {

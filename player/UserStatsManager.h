@@ -20,15 +20,15 @@ public:
     platform::Ref<platform::Text> playerCoins;
     std::string player_Name;
     int level = 0;
-    int coins = 0;
     int currentBet = 0;
     // The bar's object also carries its ProgressBarNewScript.
     platform::Ref<platform::Image> playerXPProgress;
 
     void Start() override;
 
-    // The panel's balance and its coin label together.
-    void setCoins(int value);
+    // The coin label shows the saved balance, unless a count-up holds it.
+    // The panel keeps no balance of its own: the saved one is the only one.
+    void showSavedCoins();
     void showLevel(int value);
     // The animator beside playerXPProgress, or nullptr.
     ProgressBarNewScript* progressBar() const;

@@ -4,6 +4,7 @@
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
 #include "platform/ClampedInt.h"
+#include "player/Balance.h"
 #include "player/UserStatsManager.h"
 #include "screens/SubScreenPopup.h"
 #include "services/AdManager.h"
@@ -63,6 +64,16 @@ void DailyOffers::onVideoFinished() {
     setShown(congratstext, true);
 }
 
+void DailyOffers::openRewardReady() {
+    onAdClick(false);
+    onVideoFinished();
+}
+
+bool DailyOffers::waitingForVideo() const {
+    const platform::Text* waiting = addWaitingText.get();
+    return gameObject().activeSelf() && waiting && waiting->gameObject().activeSelf();
+}
+
 void DailyOffers::onCollectClick() {
     SoundManager::PlayNamed("ButtonSound");
     setShown(watchButton, true);
@@ -80,18 +91,12 @@ void DailyOffers::onCollectClick() {
     if (!home) {
         platform::Log::error("Zarvik no home panel: the daily offer pays nothing");
     } else {
-        const int start = home->coins;
+        const int start = Balance::saved().value_or(0);
         CountUpSteps steps;
         steps.label = home->playerCoins;
         steps.fallingSound = false;
-        steps.atEnd = [](int final) {
-            SubScreenPopup* h = SubScreenPopup::Instance().get();
-            if (!h) return;
-            for (UserStatsManager* panel : {h->homeHUD.get(), h->gamePlayHUD.get()})
-                if (panel) panel->setCoins(final);
-        };
-        // Counted on the home panel, which stays shown, so closing the offer
-        // early cannot leave its label half-way.
+        // Counted on the home panel, which stays shown under the table too, so
+        // closing the offer early cannot cut the count-up short.
         home->StartCoroutine(PlayScaleAnimationOnCollection(start, platform::addClamped(start, dailyOffersAmount, "daily offer coins"), std::move(steps)));
     }
     StartCoroutine(claim());

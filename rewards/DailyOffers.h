@@ -38,6 +38,11 @@ public:
     void onCollectClick();
     void OpenScreen();
     void closeScreen();
+    // Opens the free-gift form with its reward already earned (a video the
+    // shop asked for): collect pays as it does from home.
+    void openRewardReady();
+    // Open and waiting for the video it asked for.
+    bool waitingForVideo() const;
 
     // How often the offer was opened, and whether the last opening was the
     // insufficient-coins form (until the reward arrives).

@@ -39,7 +39,12 @@ void ShopScript::setData() {
 
 void ShopScript::openScreen() { panel.open(*this, parentTween.get()); }
 
-void ShopScript::closeScreen() { panel.close(*this, parentTween.get()); }
+// A request that found no video loaded ends with the shop: a reward earned
+// later is not the shop's.
+void ShopScript::closeScreen() {
+    isAdShownFromShop = false;
+    panel.close(*this, parentTween.get());
+}
 
 void ShopScript::showRewardedVideoAd() {
     isAdShownFromShop = true;

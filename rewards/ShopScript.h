@@ -8,8 +8,8 @@
 namespace cardova {
 
 // The shop: the player's name, level and coins as stored, and a free-coins
-// button that asks for a rewarded video. The shop grants nothing itself: any
-// earned video reward is paid by the daily offer's reward step.
+// button that asks for a rewarded video. The video's reward is the daily
+// offer's grant: the advert service opens the offer ready to collect.
 class ShopScript : public platform::Component {
 public:
     platform::Ref<platform::GameObject> parentTween;

@@ -78,9 +78,6 @@ void HomeScreen::resetButtonsTween() { StartCoroutine(resetTween()); }
 platform::Routine HomeScreen::LoadGamePLay() {
     slideColumns(columns.leftOutX, columns.rightOutX);
     co_await platform::WaitForSeconds{columns.seconds};
-    if (platform::PlayerPrefs::HasKey(GameGlobal::PLAYERCOIN)) {
-        if (auto* hud = gameHUD.get()) hud->setCoins(platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN));
-    }
     if (auto* table = gamePlayScreen.get()) table->SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
 #include "screens/CardChoice.h"
+#include "services/GoogleLoginHelper.h"
 #include "services/SoundManager.h"
 #include "table/TableOptions.h"
 
@@ -114,7 +115,10 @@ void SettingsScript::onSaveButtonClick() {
         return;
     }
     // An unchanged name is left as stored, byte for byte (it may hold marks only on the screen).
-    if (text != shownName(stored)) PP::SetString(GameGlobal::PLAYERNAME, text);
+    if (text != shownName(stored)) {
+        PP::SetString(GameGlobal::PLAYERNAME, text);
+        GoogleLoginHelper::namePlayer();
+    }
     showName(PP::GetString(GameGlobal::PLAYERNAME));
 }
 

@@ -15,6 +15,7 @@
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
 #include "screens/PopupScript.h"
+#include "screens/ReleasedVersion.h"
 #include "services/LeaderboardScript.h"
 #include "services/RemoteSettingsHelper.h"
 
@@ -33,12 +34,6 @@ platform::Ref<SubScreenPopup> SubScreenPopup::Instance() {
     return _instance;
 }
 
-bool SubScreenPopup::updateAvailable(const std::string& running, const std::string& released) {
-    // An empty released version means the fetch failed or the key is absent:
-    // nothing is known, so an offline player is not asked to update.
-    return !released.empty() && released != running;
-}
-
 void SubScreenPopup::Start() {
     // After the splash the fetch has long reported; a menu scene started on
     // its own waits for it, so the check reads the released version.
@@ -48,7 +43,7 @@ void SubScreenPopup::Start() {
 void SubScreenPopup::checkVersion() {
     const RemoteSettingsHelper* remote = RemoteSettingsHelper::instance.get();
     const std::string& running = platform::Application::version();
-    if (!remote || !updateAvailable(running, remote->version)) return;
+    if (!remote || !releasedIsNewer(running, remote->version)) return;
     if (PopupScript* popup = popupScriptRef.get()) {
         popup->openScreen();
     } else {
@@ -74,20 +69,22 @@ void SubScreenPopup::OnDisable() { platform::Input::keyPressed().remove({this, "
 // The coin path, written once; every change of the balance takes it.
 // 1. Betting takes a stake (onDealClick, onDoubleDownClick) or pays a result
 //    (onResult) by starting a count-up PlayScaleAnimationOnCollection(start,
-//    final) on the table panel's label; a deal and a result also move the home
-//    panel's copy at once (setCoins). A reward that pays coins starts the same
-//    count-up.
-// 2. The count-up's first step raises MainApp::updatePlayerCoins with
-//    final - start (MainApp::fireCoins); this handler receives it.
+//    final) on the table panel's coin label, start being the saved balance
+//    (Balance::saved). A reward that pays coins starts the same count-up on
+//    the label it counts.
+// 2. The count-up holds its label, then its first step raises
+//    MainApp::updatePlayerCoins with final - start (MainApp::fireCoins); this
+//    handler receives it.
 // 3. Here: the saved balance plus the change, kept inside an int, becomes
 //    GameGlobal::playerCoins and "PLAYERCOIN" (the store commits it with the
 //    rest of the frame's changes at the frame's end, so a settled hand is one
-//    transaction); then the profile's coin label, the table panel and the home
-//    panel (UserStatsManager::setCoins), and the leaderboard report.
-// 4. The count-up runs the table panel's label from start to final and ends
-//    with setCoins(final) on it, unless a newer count-up has taken it over.
-// 5. Opening the table reloads its panel from "PLAYERCOIN"; each panel's start
-//    refills a balance of 19 or less to 2000.
+//    transaction); then the profile's coin label and both panels' coin labels
+//    show it, except a label a count-up holds, and the leaderboard is told.
+// 4. The count-up runs its label from start to final; when it ends, is taken
+//    over by a newer one or its owner hides, the label rests on "PLAYERCOIN"
+//    (CoinLabel). A coin label shown again shows "PLAYERCOIN" too.
+// 5. Each panel's start refills a balance of 19 or less to 2000. Stakes are
+//    admitted against "PLAYERCOIN"; no panel keeps a balance of its own.
 void SubScreenPopup::updateUserCoin(int data) {
     if (!PP::HasKey(GameGlobal::PLAYERCOIN)) {
         platform::Log::warning("Zarvik coin change ", data, " before the coins exist is ignored");
@@ -100,8 +97,8 @@ void SubScreenPopup::updateUserCoin(int data) {
     if (auto* profile = playerProfile.get()) {
         if (auto* label = profile->playerCoins.get()) setNumber(*label, coins);
     }
-    if (auto* table = gamePlayHUD.get()) table->setCoins(coins);
-    if (auto* home = homeHUD.get()) home->setCoins(coins);
+    if (auto* table = gamePlayHUD.get()) table->showSavedCoins();
+    if (auto* home = homeHUD.get()) home->showSavedCoins();
     if (auto* board = LeaderboardScript::instance.get()) {
         board->UpdateLeaderboard();
     } else {
@@ -115,7 +112,7 @@ void restartBar(UserStatsManager* panel, float from, float to) {
     ProgressBarNewScript* bar = panel->progressBar();
     if (!bar) return;
     if (auto* fg = bar->ForgroundImage.get()) fg->setFillAmount(from);
-    bar->StartCoroutine(bar->fillProgressBar(to));
+    bar->updateFillAmount(to);
 }
 }  // namespace
 

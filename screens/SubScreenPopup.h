@@ -51,9 +51,6 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // A released version worth an update: known (not empty) and not the running one.
-    static bool updateAvailable(const std::string& running, const std::string& released);
-
     void updateUserCoin(int data);
     void updateUserXP(int data);
     platform::Routine updateProgressBar();
@@ -64,7 +61,7 @@ public:
     float fillAfter() const { return nextFillAmount; }
 
 private:
-    // Opens the update popup when a known released version differs from the running one.
+    // Opens the update popup when the released version is newer than the running one.
     void checkVersion();
     int coins = 0;
     int xp = 0;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
 #include "rewards/DailyOffers.h"
+#include "rewards/ShopScript.h"
 #include "screens/SubScreenPopup.h"
 #include "services/RemoteSettingsHelper.h"
 
@@ -101,15 +102,30 @@ void AdManager::HandleRewardBasedVideoLoaded(platform::RewardedVideo&) {}
 
 void AdManager::HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo&, const std::string&) {}
 
-// Every earned reward goes to the daily offer's reward step, whoever asked for
-// the video; its own type and amount are not used.
+// An earned reward is paid to whoever asked for the video: the daily offer
+// waiting for it, or the shop, whose reward is the daily offer's grant,
+// opened ready to collect. Its own type and amount are not used.
 void AdManager::HandleRewardBasedVideoRewarded(platform::RewardedVideo&, const platform::Reward&) {
     SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) {
+    DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr;
+    ShopScript* shop = hub ? hub->shopScript.get() : nullptr;
+    if (offers && offers->waitingForVideo()) {
         offers->onVideoFinished();
-    } else {
-        platform::Log::error("Zarvik rewarded video earned but there is no daily offer to pay it");
+        return;
     }
+    if (shop && shop->isAdShownFromShop) {
+        shop->onVideoFinished();
+        if (!offers) {
+            platform::Log::error("Zarvik rewarded video earned but there is no daily offer to pay it");
+            return;
+        }
+        // The count-up runs on the home panel: the shop steps aside for it.
+        shop->closeScreen();
+        offers->openRewardReady();
+        return;
+    }
+    platform::Log::error("Zarvik rewarded video earned that neither the daily offer nor the shop asked for; it pays "
+                         "nothing");
 }
 
 void AdManager::HandleRewardBasedVideoClosed(platform::RewardedVideo&) { RequestRewardedAD(); }

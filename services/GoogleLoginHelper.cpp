@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "player/GameGlobal.h"
 #include "screens/SubScreenPopup.h"
 #include "services/SocialScript.h"
 
@@ -11,6 +13,8 @@ namespace cardova {
 
 ::platform::Ref<GoogleLoginHelper> GoogleLoginHelper::instance;
 ::platform::GamesService* GoogleLoginHelper::platform = nullptr;
+
+namespace PP = ::platform::PlayerPrefs;
 
 namespace {
 GoogleLoginStatus statusOf(bool success) {
@@ -32,7 +36,10 @@ void GoogleLoginHelper::Start() {
     }
     // The social screen is not told: it reads the state when next shown.
     service.authenticate([self = ref<GoogleLoginHelper>()](bool success) {
-        if (GoogleLoginHelper* h = self.get()) h->googleLoginStatus = statusOf(success);
+        GoogleLoginHelper* h = self.get();
+        if (!h) return;
+        h->googleLoginStatus = statusOf(success);
+        if (success) namePlayer();
     });
 }
 
@@ -41,6 +48,7 @@ void GoogleLoginHelper::LogIn() {
         GoogleLoginHelper* h = self.get();
         if (!h) return;
         h->googleLoginStatus = statusOf(success);
+        if (success) namePlayer();
         tellSocialScreen();
     });
 }
@@ -49,6 +57,10 @@ void GoogleLoginHelper::LogOut() {
     ::platform::gamesService().signOut();
     googleLoginStatus = GoogleLoginStatus::LOGEDOUT;
     tellSocialScreen();
+}
+
+void GoogleLoginHelper::namePlayer() {
+    if (PP::HasKey(GameGlobal::PLAYERNAME)) ::platform::gamesService().setPlayerName(PP::GetString(GameGlobal::PLAYERNAME));
 }
 
 void GoogleLoginHelper::tellSocialScreen() {

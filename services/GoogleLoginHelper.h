@@ -30,6 +30,10 @@ public:
     // initialisation never stores into it, so every first run initialises.
     static ::platform::GamesService* platform;
 
+    // Gives the games service the saved name (PLAYERNAME): at each sign-in
+    // and after each rename.
+    static void namePlayer();
+
 private:
     static void tellSocialScreen();
 };

@@ -1,5 +1,7 @@
 #include "services/LeaderboardScript.h"
 
+#include "player/Balance.h"
+
 #include <cstdint>
 
 #include "platform/Clients.h"
@@ -33,7 +35,7 @@ void LeaderboardScript::UpdateLeaderboard() {
         platform::Log::warning("Zarvik no home panel: no score to report");
         return;
     }
-    score = home->coins;
+    score = Balance::saved().value_or(0);
     platform::gamesService().reportScore(static_cast<std::int64_t>(score),
                                          platform::Engine::get().settings().leaderboardId, [](bool success) {
                                              if (success) platform::Log::info("Zarvik score reported");

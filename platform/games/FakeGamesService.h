@@ -21,6 +21,7 @@ public:
     void reportScore(std::int64_t score, const std::string& leaderboardId,
                      std::function<void(bool success)> done) override;
     void showLeaderboardUI() override { ++leaderboardShown; }
+    void setPlayerName(const std::string& name) override { playerNames.push_back(name); }
 
     bool signInSucceeds = true;
     bool signedIn = false;
@@ -30,6 +31,7 @@ public:
     int authentications = 0;
     int leaderboardShown = 0;
     std::vector<std::pair<std::int64_t, std::string>> reports;
+    std::vector<std::string> playerNames;  // each name given, in order
 };
 
 }  // namespace platform

@@ -25,6 +25,9 @@ public:
     virtual void reportScore(std::int64_t score, const std::string& leaderboardId,
                              std::function<void(bool success)> done) = 0;
     virtual void showLeaderboardUI() = 0;
+    // The name the player goes by in the game; the player stays the same
+    // player (the same rows on the boards) under any name.
+    virtual void setPlayerName(const std::string&) {}
 };
 
 }  // namespace platform

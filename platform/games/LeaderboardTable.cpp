@@ -16,16 +16,24 @@ constexpr const char* kSchema =
     " board TEXT NOT NULL,"
     " player BLOB NOT NULL,"
     " score INTEGER NOT NULL,"
+    " name BLOB,"
     " PRIMARY KEY (board, player))";
+// A table made before players had names: its rows are shown by their ids.
+constexpr const char* kHasName = "SELECT count(*) FROM pragma_table_info('scores') WHERE name = 'name'";
+constexpr const char* kAddName = "ALTER TABLE scores ADD COLUMN name BLOB";
 constexpr const char* kUpsert =
-    "INSERT INTO scores(board, player, score) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(board, player) DO UPDATE SET score = max(score, excluded.score)";
-constexpr const char* kTop = "SELECT player, score FROM scores WHERE board = ?1 ORDER BY score DESC, player ASC LIMIT ?2";
+    "INSERT INTO scores(board, player, score, name) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(board, player) DO UPDATE SET score = max(score, excluded.score), "
+    "name = coalesce(excluded.name, name)";
+constexpr const char* kTop =
+    "SELECT player, score, coalesce(name, player) FROM scores WHERE board = ?1 "
+    "ORDER BY score DESC, player ASC LIMIT ?2";
 // The rank follows the order of kTop.
 constexpr const char* kRow =
     "SELECT s.score, (SELECT count(*) FROM scores o WHERE o.board = s.board AND "
-    "(o.score > s.score OR (o.score = s.score AND o.player < s.player))) + 1 "
+    "(o.score > s.score OR (o.score = s.score AND o.player < s.player))) + 1, coalesce(s.name, s.player) "
     "FROM scores s WHERE s.board = ?1 AND s.player = ?2";
+constexpr const char* kRename = "UPDATE scores SET name = ?2 WHERE player = ?1";
 
 std::string cut(const std::string& player) { return player.substr(0, LeaderboardTable::kMaxPlayerBytes); }
 
@@ -75,6 +83,7 @@ void LeaderboardTable::close() {
     upsert_.reset();
     top_.reset();
     row_.reset();
+    rename_.reset();
     db_.reset();
 }
 
@@ -96,11 +105,18 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    {
+        SqliteStmt hasName = prepareStatement(raw, kHasName);
+        if (!hasName || sqlite3_step(hasName.get()) != SQLITE_ROW) return fail();
+        if (sqlite3_column_int(hasName.get(), 0) == 0 && sqlite3_exec(raw, kAddName, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail();
+    }
     // A table of another shape fails here: the file is not ours.
     upsert_ = prepareStatement(raw, kUpsert);
     top_ = prepareStatement(raw, kTop);
     row_ = prepareStatement(raw, kRow);
-    if (!upsert_ || !top_ || !row_) return fail();
+    rename_ = prepareStatement(raw, kRename);
+    if (!upsert_ || !top_ || !row_ || !rename_) return fail();
     // Reports run on the main loop: while another program holds the file a
     // report fails at once, and the next coin change reports the best anew,
     // rather than holding a frame for the lock.
@@ -108,17 +124,39 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     return true;
 }
 
-bool LeaderboardTable::report(const std::string& board, const std::string& player, std::int64_t score) {
+bool LeaderboardTable::report(const std::string& board, const std::string& player, std::int64_t score,
+                              const std::string& name) {
     if (!upsert_) return false;
     std::string p = cut(player);
+    std::string n = cut(name);
     sqlite3_reset(upsert_.get());
     sqlite3_bind_text(upsert_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
     sqlite3_bind_blob(upsert_.get(), 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(upsert_.get(), 3, score);
+    if (n.empty())
+        sqlite3_bind_null(upsert_.get(), 4);
+    else
+        sqlite3_bind_blob(upsert_.get(), 4, n.data(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(upsert_.get());
     sqlite3_reset(upsert_.get());
     if (rc != SQLITE_DONE) {
         Log::error("leaderboard: a score cannot be kept (", sqlite3_errmsg(db_.get()), ")");
+        return false;
+    }
+    return true;
+}
+
+bool LeaderboardTable::rename(const std::string& player, const std::string& name) {
+    if (!rename_) return false;
+    std::string p = cut(player);
+    std::string n = cut(name);
+    sqlite3_reset(rename_.get());
+    sqlite3_bind_blob(rename_.get(), 1, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(rename_.get(), 2, n.data(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(rename_.get());
+    sqlite3_reset(rename_.get());
+    if (rc != SQLITE_DONE) {
+        Log::error("leaderboard: the player's new name cannot be kept (", sqlite3_errmsg(db_.get()), ")");
         return false;
     }
     return true;
@@ -131,7 +169,8 @@ std::vector<LeaderboardRow> LeaderboardTable::top(const std::string& board, int 
     sqlite3_bind_text(top_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(top_.get(), 2, count);
     while (sqlite3_step(top_.get()) == SQLITE_ROW)
-        rows.push_back({static_cast<int>(rows.size()) + 1, blob(top_.get(), 0), sqlite3_column_int64(top_.get(), 1)});
+        rows.push_back({static_cast<int>(rows.size()) + 1, blob(top_.get(), 0), sqlite3_column_int64(top_.get(), 1),
+                        blob(top_.get(), 2)});
     sqlite3_reset(top_.get());
     return rows;
 }
@@ -144,7 +183,8 @@ std::optional<LeaderboardRow> LeaderboardTable::rowOf(const std::string& board, 
     sqlite3_bind_blob(row_.get(), 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
     std::optional<LeaderboardRow> out;
     if (sqlite3_step(row_.get()) == SQLITE_ROW)
-        out = LeaderboardRow{sqlite3_column_int(row_.get(), 1), p, sqlite3_column_int64(row_.get(), 0)};
+        out = LeaderboardRow{sqlite3_column_int(row_.get(), 1), p, sqlite3_column_int64(row_.get(), 0),
+                             blob(row_.get(), 2)};
     sqlite3_reset(row_.get());
     return out;
 }

@@ -12,8 +12,9 @@ namespace platform {
 
 struct LeaderboardRow {
     int rank = 0;
-    std::string player;  // as reported: any bytes
+    std::string player;  // the player's id, as reported: any bytes
     std::int64_t score = 0;
+    std::string name;    // the name shown: the last one reported, or the id
 };
 
 // The local games service's leaderboards: one SQLite file with one table that
@@ -26,8 +27,11 @@ public:
     LeaderboardTable(const LeaderboardTable&) = delete;
     LeaderboardTable& operator=(const LeaderboardTable&) = delete;
 
-    // Keeps the higher of the stored and the reported score; false if it cannot write.
-    bool report(const std::string& board, const std::string& player, std::int64_t score);
+    // Keeps the higher of the stored and the reported score, and the name
+    // (empty: the one kept, else the id); false if it cannot write.
+    bool report(const std::string& board, const std::string& player, std::int64_t score, const std::string& name = "");
+    // Shows the player's rows on every board under a new name.
+    bool rename(const std::string& player, const std::string& name);
     std::vector<LeaderboardRow> top(const std::string& board, int count);
     std::optional<LeaderboardRow> rowOf(const std::string& board, const std::string& player);
 
@@ -42,7 +46,7 @@ private:
     void close();
 
     SqliteDb db_;
-    SqliteStmt upsert_, top_, row_;
+    SqliteStmt upsert_, top_, row_, rename_;
     std::filesystem::path movedAside_;
     bool persistent_ = false;
 };

@@ -34,7 +34,7 @@ void addRow(GameObject& panel, int index, const LeaderboardRow& row, bool mine, 
     }
     Color c = mine ? style.highlightColor : style.textColor;
     overlay::label(panel, prefix + "Rank", {-360, y}, {120, kRowHeight}, std::to_string(row.rank), 44, c).bold = mine;
-    Text& name = overlay::label(panel, prefix + "Name", {-40, y}, {500, kRowHeight}, displayName(row.player), 44, c);
+    Text& name = overlay::label(panel, prefix + "Name", {-40, y}, {500, kRowHeight}, displayName(row.name), 44, c);
     name.align = TextAlign::Left;
     name.bold = mine;
     Text& score = overlay::label(panel, prefix + "Score", {300, y}, {240, kRowHeight}, std::to_string(row.score), 44, c);
@@ -47,6 +47,7 @@ void addRow(GameObject& panel, int index, const LeaderboardRow& row, bool mine, 
 LocalGamesService::LocalGamesService(LocalGamesSettings settings)
     : settings_(std::move(settings)),
       player_(settings_.playerName.empty() ? systemUser() : settings_.playerName),
+      name_(player_),
       table_(LeaderboardTable::open(settings_.file)) {}
 
 LocalGamesService::~LocalGamesService() = default;
@@ -72,10 +73,17 @@ void LocalGamesService::signOut() {
 
 void LocalGamesService::reportScore(std::int64_t score, const std::string& leaderboardId,
                                     std::function<void(bool success)> done) {
-    bool ok = signedIn_ && table_->report(leaderboardId, player_, score);
+    bool ok = signedIn_ && table_->report(leaderboardId, player_, score, name_);
     post([done = std::move(done), ok] {
         if (done) done(ok);
     });
+}
+
+void LocalGamesService::setPlayerName(const std::string& name) {
+    if (name.empty() || name == name_) return;
+    name_ = name;
+    table_->rename(player_, name_);
+    if (debug_) Log::info("games service: the player is now shown as \"", displayName(name_), "\"");
 }
 
 bool LocalGamesService::leaderboardShown() const {

@@ -5,7 +5,7 @@
 namespace platform {
 
 std::optional<RemoteValues> parseRemoteValues(const std::string& text, const RemoteSchema& schema, std::string& error,
-                                              std::size_t maxBytes) {
+                                              std::size_t maxBytes, std::vector<MistypedKey>* mistyped) {
     if (text.size() > maxBytes) {
         error = "the document is larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
@@ -19,19 +19,20 @@ std::optional<RemoteValues> parseRemoteValues(const std::string& text, const Rem
         error = "the document is not a JSON object";
         return std::nullopt;
     }
-    for (const auto& [key, kind] : schema) {
-        auto it = doc.find(key);
-        if (it == doc.end()) continue;
-        bool right = kind == RemoteValueKind::Bool ? it->is_boolean() : it->is_string();
-        if (!right) {
-            error = "\"" + key + "\" must be " + (kind == RemoteValueKind::Bool ? "true or false" : "a string");
-            return std::nullopt;
-        }
-    }
     RemoteValues values;
     for (const auto& [key, value] : doc.items()) {
         if (value.is_boolean()) values[key] = value.get<bool>();
         if (value.is_string()) values[key] = value.get<std::string>();
+    }
+    for (const auto& [key, kind] : schema) {
+        auto it = doc.find(key);
+        if (it == doc.end()) continue;
+        const bool right = kind == RemoteValueKind::Bool ? it->is_boolean() : it->is_string();
+        if (right) continue;
+        values.erase(key);
+        if (mistyped)
+            mistyped->push_back(
+                {key, "\"" + key + "\" must be " + (kind == RemoteValueKind::Bool ? "true or false" : "a string")});
     }
     return values;
 }

@@ -25,11 +25,20 @@ using RemoteSchema = std::vector<std::pair<std::string, RemoteValueKind>>;
 using RemoteValue = std::variant<bool, std::string>;
 using RemoteValues = std::map<std::string, RemoteValue>;
 
-// Reads a remote settings document: a JSON object of at most `maxBytes`,
-// whose schema keys have their types. Other keys with a true/false or text
-// value are kept, the rest ignored. On failure: nothing, and `error` says why.
+// A schema key the document gives with the wrong type, and what it must be.
+struct MistypedKey {
+    std::string key;
+    std::string why;  // "\"EnableAd\" must be true or false"
+};
+
+// Reads a remote settings document: a JSON object of at most `maxBytes`.
+// Each schema key is read on its own: one of the wrong type is left out and
+// named in `mistyped` (when given), the others are kept. Other keys with a
+// true/false or text value are kept, the rest ignored. A document that is
+// not such an object gives nothing, and `error` says why.
 std::optional<RemoteValues> parseRemoteValues(const std::string& text, const RemoteSchema& schema, std::string& error,
-                                              std::size_t maxBytes = 64 * 1024);
+                                              std::size_t maxBytes = 64 * 1024,
+                                              std::vector<MistypedKey>* mistyped = nullptr);
 std::string remoteValuesToJson(const RemoteValues& values);
 
 // The remote-configuration client: one fetch whose end is always reported

@@ -26,17 +26,12 @@ std::string RemoteSettingsClient::address() const {
     return fileUrl(p.string());
 }
 
-void RemoteSettingsClient::loadLastGood() {
-    if (lastGoodLoaded_) return;
-    lastGoodLoaded_ = true;
-    if (!PlayerPrefs::HasKey(kStoreKey)) return;
+RemoteValues RemoteSettingsClient::lastGood() const {
+    if (!PlayerPrefs::HasKey(kStoreKey)) return {};
     std::string error;
-    if (auto kept = parseRemoteValues(PlayerPrefs::GetString(kStoreKey), schema_, error, kMaxDocument)) {
-        values_ = std::move(*kept);
-        haveLastGood_ = true;
-    } else {
-        Log::error("remote settings: the kept copy cannot be used (", error, "); the defaults apply");
-    }
+    if (auto kept = parseRemoteValues(PlayerPrefs::GetString(kStoreKey), schema_, error, kMaxDocument)) return *kept;
+    Log::error("remote settings: the kept copy cannot be used (", error, "); the defaults apply");
+    return {};
 }
 
 void RemoteSettingsClient::end(ConfigRequestStatus status, ConfigOrigin origin) {
@@ -45,31 +40,42 @@ void RemoteSettingsClient::end(ConfigRequestStatus status, ConfigOrigin origin) 
 }
 
 void RemoteSettingsClient::fetch() {
-    loadLastGood();
-    ConfigOrigin kept = haveLastGood_ ? ConfigOrigin::Cached : ConfigOrigin::Default;
     std::string url = address();
     if (url.empty()) {
-        Engine::get().mainThread().post([this, kept, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired()) end(ConfigRequestStatus::None, kept);
+        // No source is configured: the shipped defaults, whatever an earlier
+        // run with a source kept.
+        values_.clear();
+        Engine::get().mainThread().post([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) end(ConfigRequestStatus::None, ConfigOrigin::Default);
         });
         return;
     }
     auto request = web().get(url, WebLimits{timeout_, kMaxDocument});
-    request->onDone([this, kept, source = source_, alive = std::weak_ptr<bool>(alive_)](const WebRequest& r) {
+    request->onDone([this, source = source_, alive = std::weak_ptr<bool>(alive_)](const WebRequest& r) {
         if (alive.expired()) return;
         std::string error = r.error();
         if (error.empty()) {
-            if (auto fresh = parseRemoteValues(r.body(), schema_, error, kMaxDocument)) {
+            std::vector<MistypedKey> mistyped;
+            if (auto fresh = parseRemoteValues(r.body(), schema_, error, kMaxDocument, &mistyped)) {
+                // A key of the wrong type keeps its own last good value; the others apply.
+                const RemoteValues kept = mistyped.empty() ? RemoteValues{} : lastGood();
+                for (const MistypedKey& bad : mistyped) {
+                    auto it = kept.find(bad.key);
+                    if (it != kept.end()) (*fresh)[bad.key] = it->second;
+                    Log::error("remote settings from ", source, ": ", bad.why, "; ",
+                               it != kept.end() ? "its last good value" : "its default", " applies");
+                }
                 values_ = std::move(*fresh);
-                haveLastGood_ = true;
                 PlayerPrefs::SetString(kStoreKey, remoteValuesToJson(values_));
                 end(ConfigRequestStatus::Success, ConfigOrigin::Remote);
                 return;
             }
         }
-        Log::error("remote settings from ", source, ": ", error, "; ",
-                   kept == ConfigOrigin::Cached ? "the last good values" : "the defaults", " apply");
-        end(ConfigRequestStatus::Failed, kept);
+        values_ = lastGood();
+        const bool haveKept = !values_.empty();
+        Log::error("remote settings from ", source, ": ", error, "; ", haveKept ? "the last good values" : "the defaults",
+                   " apply");
+        end(ConfigRequestStatus::Failed, haveKept ? ConfigOrigin::Cached : ConfigOrigin::Default);
     });
 }
 

@@ -11,8 +11,9 @@ namespace platform {
 // The desktop remote settings: a JSON document read through the web client
 // from an http, https or file address, or a plain path (a relative one is
 // taken from `baseDir`, the program's folder). The last good document is kept
-// in the preference store and is what a failed fetch leaves in place. An
-// empty source makes no fetch and reports at once.
+// in the preference store; it is read only when a fetch fails (all of it) or
+// a key of the fetched document has the wrong type (that key's value). An
+// empty source makes no fetch, reads no kept copy and reports at once.
 class RemoteSettingsClient final : public RemoteConfig {
 public:
     static constexpr const char* kStoreKey = "platform.remoteSettings.lastGood";
@@ -25,15 +26,13 @@ public:
     std::string address() const;
 
 private:
-    void loadLastGood();
+    RemoteValues lastGood() const;
     void end(ConfigRequestStatus status, ConfigOrigin origin);
 
     std::string source_;
     RemoteSchema schema_;
     std::filesystem::path baseDir_;
     std::chrono::milliseconds timeout_;
-    bool lastGoodLoaded_ = false;
-    bool haveLastGood_ = false;
     // A fetch that ends after its client is gone reaches nobody.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/Log.h"
 
 namespace platform::render {
+namespace {
+
+constexpr int kCondensed = 2;
+
+const char* fileOf(int face) {
+    static constexpr const char* files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+                                            "DejaVuSansCondensed-Bold.ttf"};
+    return files[face];
+}
+
+}  // namespace
 
 FontCache::FontCache(std::filesystem::path directory) : dir_(std::move(directory)) {}
 
@@ -14,32 +26,44 @@ std::filesystem::path FontCache::defaultDirectory() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-TTF_Font* FontCache::get(int pixelSize, bool bold, bool condensed) {
-    if (failed_) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        failed_ = true;
-        Log::error("fonts: cannot start the font library: ", TTF_GetError());
-        return nullptr;
-    }
-    pixelSize = std::clamp(pixelSize, 4, 400);
-    auto key = std::make_pair(pixelSize, (bold ? 1 : 0) + (condensed ? 2 : 0));
+TTF_Font* FontCache::open(int pixelSize, int face) {
+    if (missing_[face]) return nullptr;
+    auto key = std::make_pair(pixelSize, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    const char* name = condensed ? (bold ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSansCondensed.ttf")
-                                 : (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    auto file = dir_ / name;
+    const auto file = dir_ / fileOf(face);
     FontPtr font(TTF_OpenFont(file.string().c_str(), pixelSize));
     if (!font) {
-        if (!reported_)
-            Log::error("fonts: cannot open ", file.string(), " (", TTF_GetError(),
-                       "); labels stay blank. The DejaVu fonts come with fonts-dejavu-core; CARDOVA_FONT_DIR names "
-                       "another folder");
-        reported_ = true;
-        failed_ = !std::filesystem::exists(file);
+        std::error_code ec;
+        missing_[face] = !std::filesystem::exists(file, ec);
+        if (!reported_[face]) {
+            reported_[face] = true;
+            if (face & kCondensed)
+                Log::error("fonts: cannot open ", file.string(), " (", TTF_GetError(), "); its labels use ",
+                           fileOf(face - kCondensed), " instead. DejaVu Sans Condensed comes with fonts-dejavu-extra");
+            else
+                Log::error("fonts: cannot open ", file.string(), " (", TTF_GetError(),
+                           "); its labels stay blank. The DejaVu fonts come with fonts-dejavu-core; "
+                           "CARDOVA_FONT_DIR names another folder");
+        }
         return nullptr;
     }
     TTF_Font* out = font.get();
     fonts_.emplace(key, std::move(font));
     return out;
+}
+
+TTF_Font* FontCache::get(int pixelSize, bool bold, bool condensed) {
+    if (libraryFailed_) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        libraryFailed_ = true;
+        Log::error("fonts: cannot start the font library: ", TTF_GetError());
+        return nullptr;
+    }
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    const int regular = bold ? 1 : 0;
+    if (condensed)
+        if (TTF_Font* font = open(pixelSize, regular + kCondensed)) return font;
+    return open(pixelSize, regular);
 }
 
 bool FontCache::available() { return get(12, false) != nullptr; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -8,8 +9,10 @@
 
 namespace platform::render {
 
-// The DejaVu faces opened at the pixel sizes asked for. A missing font file is
-// logged once; callers then get null and draw no text.
+// The DejaVu faces opened at the pixel sizes asked for. A condensed face that
+// is missing falls back to the regular face of the same weight; a missing
+// regular face gives null, so its labels draw no text. Each missing face is
+// logged once and never stops another face from drawing.
 class FontCache {
 public:
     explicit FontCache(std::filesystem::path directory = defaultDirectory());
@@ -21,10 +24,14 @@ public:
     const std::filesystem::path& directory() const { return dir_; }
 
 private:
+    static constexpr int kFaces = 4;  // bold + 2 * condensed
+    TTF_Font* open(int pixelSize, int face);
+
     std::filesystem::path dir_;
     std::map<std::pair<int, int>, FontPtr> fonts_;  // by size and face
-    bool reported_ = false;
-    bool failed_ = false;
+    std::array<bool, kFaces> missing_{};            // its file is not there
+    std::array<bool, kFaces> reported_{};
+    bool libraryFailed_ = false;
 };
 
 }  // namespace platform::render

@@ -4,9 +4,6 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "platform/BuildVersion.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/remote/RemoteSettingsClient.h"
 
 namespace {
 
@@ -14,19 +11,9 @@ using apptest::TempDir;
 
 const std::string kScripts = std::string(CARDOVA_SOURCE_DIR) + "/scripts/services/";
 
-// A first run's fetch left "adverts on" as the last good remote values; with
-// no source this run uses them at once, so the run does not race the fetch.
-void keepAdvertsOn(const TempDir& dir) {
-    auto store = platform::SqlitePreferenceStore::open(platform::storeFileIn(dir.path()));
-    // The running version: a fresh game asks for no update.
-    store->setString(platform::RemoteSettingsClient::kStoreKey,
-                     std::string(R"({"EnableAd":true,"Version":")") + platform::kBuildVersion + "\"}");
-    store->commit();
-}
-
 struct ScriptCase {
     const char* script;
-    const char* config;  // a file of scripts/services, or "" for the kept values with no source
+    const char* config;  // a file of scripts/services
     std::vector<std::string> shown;    // in the output, in this order
     std::vector<std::string> notShown;
 };
@@ -34,12 +21,15 @@ struct ScriptCase {
 // The services' headless scripts of the README, played by the real program.
 TEST(ServiceScripts, EachScriptPlaysItsServiceToTheEnd) {
     const ScriptCase cases[] = {
-        {"remote-settings", "", {"label \"Free coins every day: open the daily offer!\""}, {}},
+        {"remote-settings", "local.json", {"label \"Free coins every day: open the daily offer!\""}, {}},
         {"adverts-off", "adverts-off.json", {"button WatchButton", "label \"Videos are switched off for now\""},
          {"Free coins every day"}},
-        {"daily-offer", "", {"label \"Reward earned!\"", "--", "label \"3000\""}, {}},
-        {"shop", "", {"label \"2000\"", "button ShopFreeCoinsButton", "--", "label \"2000\""}, {"\"3000\""}},
-        {"leaderboard", "local.json", {"label \"LEADERBOARD\"", "label \"Ann\"", "label \"1980\""}, {}},
+        {"daily-offer", "local.json", {"label \"Reward earned!\"", "--", "label \"3000\""}, {}},
+        {"shop", "local.json",
+         {"label \"2000\"", "button ShopFreeCoinsButton", "--", "label \"CONGRATULATIONS! 1000 COINS\"", "button CollectButton", "--",
+          "label \"3000\""},
+         {}},
+        {"leaderboard", "local.json", {"label \"LEADERBOARD\"", "label \"Guest_User\"", "label \"1980\""}, {}},
         {"leaderboard-signed-out", "signed-out.json",
          {"button LeaderboardButton (not interactive)", "label \"Sign in from SOCIAL to see the ranks\"", "--",
           "label \"DISCONNECTED\""},
@@ -51,12 +41,7 @@ TEST(ServiceScripts, EachScriptPlaysItsServiceToTheEnd) {
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.script);
         TempDir dir;
-        std::string config = kScripts + c.config;
-        if (std::string(c.config).empty()) {
-            keepAdvertsOn(dir);
-            config = (dir / "kept.json").string();
-            apptest::writeFile(config, R"({"remoteSettingsSource": "", "probeAddress": "", "playerName": "Ann"})");
-        }
+        const std::string config = kScripts + c.config;
         const auto run = apptest::runCardova(dir, "--headless --seed 3 --script '" + kScripts + c.script +
                                                       ".txt' --config '" + config + "' --data-dir '" +
                                                       dir.path().string() + "'");

@@ -51,7 +51,7 @@ TEST(BetLadder, SequencesOfRaisesLowersAndDoubles) {
         SCOPED_TRACE(c.name);
         MoneyScene scene(SavedData{{{"PLAYERCOIN", c.balance}}, {}});
         GamePlayScreen& s = scene.screen();
-        scene.tableHud().coins = c.balance;  // below 20 the start would have refilled it
+        scene.engine().prefs().setInt("PLAYERCOIN", c.balance);  // below 20 the start would have refilled it
         s.currentBet = c.startBet;
         s.betIndex = c.startIndex;
         s.currentBetAmount->text = std::to_string(c.startBet);
@@ -88,7 +88,7 @@ TEST(BetLadder, OutOfRangeStepFallsBackToTheFirst) {
 TEST(BetLadder, BalanceZeroRefusesALadderBetButAdmitsABetOfZero) {
     MoneyScene scene;
     GamePlayScreen& s = scene.screen();
-    scene.tableHud().coins = 0;
+    scene.engine().prefs().setInt("PLAYERCOIN", 0);
     scene.engine().prefs().setInt("PLAYERCOIN", 0);
     s.onMinusClick();
     EXPECT_EQ(s.currentBet, 20);

@@ -31,11 +31,9 @@ TEST(DealAdmission, AdmittedDealCommitsTheStakeBeforeItReturns) {
     s.currentBet = 100;
     ASSERT_TRUE(s.onDealClick());
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 1900);  // no frame has run yet
-    EXPECT_EQ(scene.homeHud().coins, 1900);
     EXPECT_EQ(scene.homeHud().playerCoins->text, "1900");
     EXPECT_EQ(scene.soundCount("CoinDecreaseSound"), 1);
     scene.run(1.1f);
-    EXPECT_EQ(scene.tableHud().coins, 1900);
     EXPECT_EQ(scene.tableHud().playerCoins->text, "1900");
 }
 
@@ -45,14 +43,13 @@ TEST(DealAdmission, ShortCoinsOpenTheOfferAndMoveNothing) {
     };
     for (const Case c : {Case{50, 100}, Case{0, 20}, Case{99, 100}}) {
         MoneyScene scene;
-        scene.tableHud().coins = c.coins;
+        scene.engine().prefs().setInt("PLAYERCOIN", c.coins);
         scene.screen().currentBet = c.bet;
         EXPECT_FALSE(scene.screen().onDealClick());
         EXPECT_EQ(scene.offers().openCount(), 1);
         EXPECT_TRUE(scene.offers().lastOpenedInsufficient());
         EXPECT_TRUE(scene.offers().insufficientCoins->activeSelf());
-        EXPECT_EQ(scene.stored("PLAYERCOIN"), 2000);
-        EXPECT_EQ(scene.homeHud().coins, 2000);
+        EXPECT_EQ(scene.stored("PLAYERCOIN"), c.coins);
         EXPECT_EQ(scene.screen().currentBet, c.bet);
         EXPECT_EQ(scene.soundCount("CoinDecreaseSound"), 0);
     }
@@ -89,10 +86,9 @@ TEST(Payout, ResultPaysTheTruncatedProductOfBetAndMultiplier) {
         const int before = scene.soundCount(c.sound);
         s.onResult(c.multiplier);
         EXPECT_EQ(scene.stored("PLAYERCOIN"), afterStake + c.payout) << c.bet << " x " << c.multiplier;
-        EXPECT_EQ(scene.homeHud().coins, afterStake + c.payout);
+        EXPECT_EQ(std::stoi(scene.homeHud().playerCoins->text), afterStake + c.payout);
         EXPECT_EQ(scene.soundCount(c.sound), before + 1);
         scene.run(1.1f);
-        EXPECT_EQ(scene.tableHud().coins, afterStake + c.payout);
         EXPECT_EQ(scene.tableHud().playerCoins->text, std::to_string(afterStake + c.payout));
     }
 }
@@ -115,7 +111,7 @@ TEST(Payout, SumsStayInsideTheIntRange) {
         scene.screen().onResult(c.multiplier);
         EXPECT_EQ(scene.stored("PLAYERCOIN"), c.after) << c.stored << " + " << c.bet << " x " << c.multiplier;
         scene.run(1.1f);
-        EXPECT_EQ(scene.tableHud().coins, c.after);
+        EXPECT_EQ(std::stoi(scene.tableHud().playerCoins->text), c.after);
     }
 }
 
@@ -157,8 +153,8 @@ TEST(DoubleDown, TakesNothingWhileTheTableIsNotAtThePlayersDecision) {
 }
 
 TEST(CountUpOverlap, ANewerStakeTakesTheCounterOverFromARunningPayout) {
-    // A payout still counting must never hand the table panel back a balance
-    // from before a newer stake: admissions test against that copy.
+    // A payout still counting must never put back a balance from before a
+    // newer stake, and stakes are admitted against the saved balance meanwhile.
     struct Case {
         int payoutBet;
         float multiplier;
@@ -179,10 +175,14 @@ TEST(CountUpOverlap, ANewerStakeTakesTheCounterOverFromARunningPayout) {
         ASSERT_TRUE(s.onDealClick());
         const int balance = scene.stored("PLAYERCOIN");
         scene.run(c.checkAt);
-        EXPECT_EQ(scene.tableHud().coins, balance) << c.payoutBet << " then " << c.stake;
+        EXPECT_LE(std::stoi(scene.tableHud().playerCoins->text), balance + c.stake) << c.payoutBet << " then " << c.stake;
         scene.run(1.5f);
-        EXPECT_EQ(scene.tableHud().coins, balance);
         EXPECT_EQ(scene.tableHud().playerCoins->text, std::to_string(balance));
+        // The whole saved balance is a stake the table takes, the label showing it to the last coin.
+        s.currentBet = balance;
+        EXPECT_TRUE(s.onDealClick());
+        scene.run(1.5f);
+        EXPECT_EQ(scene.tableHud().playerCoins->text, "0");
     }
 }
 

@@ -23,8 +23,6 @@ TEST(CoinUpdate, ChangeIsStoredAtOnceAndShownEverywhere) {
     MainApp::instance->FirePlayerCoinUpdateEvent(-20);
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 0);
     EXPECT_EQ(GameGlobal::playerCoins, 0);
-    EXPECT_EQ(scene.homeHud().coins, 0);
-    EXPECT_EQ(scene.tableHud().coins, 0);
     EXPECT_EQ(scene.homeHud().playerCoins->text, "0");
     EXPECT_EQ(scene.tableHud().playerCoins->text, "0");
     EXPECT_EQ(scene.profile().playerCoins->text, "0");
@@ -33,12 +31,12 @@ TEST(CoinUpdate, ChangeIsStoredAtOnceAndShownEverywhere) {
     EXPECT_EQ(scene.games().reports[0].first, 0);
 }
 
-TEST(CoinUpdate, StoredBalanceNotThePanelCopyIsTheBase) {
+TEST(CoinUpdate, StoredBalanceNotTheLabelIsTheBase) {
     MoneyScene scene;
-    scene.tableHud().coins = 5;  // a panel still counting up
+    scene.tableHud().playerCoins->text = "5";  // a label still counting up
     MainApp::instance->FirePlayerCoinUpdateEvent(300);
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 2300);
-    EXPECT_EQ(scene.tableHud().coins, 2300);
+    EXPECT_EQ(std::stoi(scene.tableHud().playerCoins->text), 2300);
 }
 
 TEST(CoinUpdate, HubEnabledTwiceHandlesEachChangeOnceAndDestroyedHubHandlesNone) {

@@ -20,7 +20,6 @@ TEST(HudPanelStart, FreshInstallCreatesTheFourKeysAndShowsDefaultsOnBothPanels) 
         EXPECT_EQ(panel->playerCoins->text, "2000");
         EXPECT_EQ(panel->playerLevel->text, "1");
         EXPECT_EQ(panel->playerXPProgress->fillAmount(), 0.0f);
-        EXPECT_EQ(panel->coins, 2000);
     }
     EXPECT_EQ(scene.storedString("PLAYERNAME"), "Guest_User");
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 2000);
@@ -38,7 +37,7 @@ TEST(HudPanelStart, BalanceOfNineteenOrLessIsRefilledAtEveryStart) {
     for (const Case& c : cases) {
         MoneyScene scene(SavedData{{{"PLAYERCOIN", c.stored}}, {}});
         EXPECT_EQ(scene.stored("PLAYERCOIN"), c.after) << "stored " << c.stored;
-        EXPECT_EQ(scene.tableHud().coins, c.after);
+        EXPECT_EQ(std::stoi(scene.tableHud().playerCoins->text), c.after);
         EXPECT_EQ(scene.homeHud().playerCoins->text, std::to_string(c.after));
     }
 }

@@ -68,7 +68,7 @@ TEST(LevelUpScreen, LevelsUpOnOpeningSwapsTheBadgeAndPaysTheRewardOnce) {
         EXPECT_EQ(scene.stored("PLAYERXP"), 30);
         EXPECT_EQ(scene.stored("PLAYERLEVEL"), c.level + 1);  // 30 alone never levels up again
         EXPECT_EQ(scene.homeHud().playerCoins->text, "1200");
-        EXPECT_EQ(scene.homeHud().coins, 1200);
+        EXPECT_EQ(std::stoi(scene.homeHud().playerCoins->text), 1200);
         EXPECT_EQ(scene.tableHud().playerCoins->text, "1200");
         // The bar stops within one frame's step past its target.
         EXPECT_GE(screen.progressbar->fillAmount(), c.barAfterReward);

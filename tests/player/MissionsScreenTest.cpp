@@ -73,7 +73,7 @@ TEST(MissionsScreen, AWinCompletesMissionOneAndCollectingPaysAndStartsAgain) {
     EXPECT_EQ(m.bar(0), 0.0f);  // ran down to empty
     EXPECT_FALSE(m.screen.coinRewardAnim[0]->activeSelf());
     EXPECT_EQ(scene.homeHud().playerCoins->text, "1100");
-    EXPECT_EQ(scene.homeHud().coins, 1100);
+    EXPECT_EQ(std::stoi(scene.homeHud().playerCoins->text), 1100);
     EXPECT_EQ(scene.soundCount("CoinSound"), 1);
 }
 

@@ -27,11 +27,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 // settings would give it and local store links.
 class Menu {
 public:
-    explicit Menu(const std::string& released = "") {
+    explicit Menu(const std::string& released = "", const std::string& running = "") {
         GameGlobal::resetStatics();
         platform::Services services;
         services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
         services.random = std::make_unique<platform::StdRandom>(5);
+        services.version = running;  // empty: the build's
         auto links = std::make_unique<platform::LoggingLinkOpener>();
         links_ = links.get();
         services.links = std::move(links);
@@ -69,27 +70,45 @@ private:
     platform::LoggingLinkOpener* links_ = nullptr;
 };
 
-TEST(VersionCheck, TheUpdatePopupOpensOnlyForAKnownDifferentVersion) {
-    const std::string running = platform::kBuildVersion;
-    ASSERT_FALSE(running.empty());
+TEST(VersionCheck, TheUpdatePopupOpensOnlyForANewerRelease) {
     struct Case {
-        std::string released;
+        std::string running, released;
         bool opens;
     };
     const Case cases[] = {
-        {running, false},
-        {"", false},  // fetch failed or no key: nothing to say to an offline player
-        {"9.9.9", true},
-        {running + "-beta", true},
-        {" " + running, true},  // compared exactly
+        {"1.2.0", "1.2.0", false},
+        {"1.2.0", "", false},  // fetch failed or no key: nothing to say to an offline player
+        {"1.2.0", "1.2.1", true},
+        {"1.2.0", "1.10", true},  // numbers, not text: 10 comes after 2
+        {"1.10.0", "1.9.9", false},
+        {"1.2.0", "1.1.9", false},  // an older release, or a stale remote document
+        {"2.0", "1.99999999999999999999", false},  // wider than any integer type
+        {"1.2", "1.2.0", false},   // a missing number is 0
+        {"1.2", "1.2.0.1", true},
+        {"1.2.0", "01.02", false},  // leading zeros count for nothing
+        {"1.2.0", "2.0-beta", true},  // not dotted numbers: any known difference
+        {"1.2.0", " 1.2.0", true},
+        {"1.2.0", "1..3", true},
+        {"dev", "dev", false},
+        {"dev", "1.0", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("released '" + c.released + "'");
-        Menu menu(c.released);
-        EXPECT_EQ(platform::Application::version(), running);
+        SCOPED_TRACE("running '" + c.running + "', released '" + c.released + "'");
+        Menu menu(c.released, c.running);
+        EXPECT_EQ(platform::Application::version(), c.running);
         menu.run(0.4f);
         EXPECT_EQ(menu.shown("UpdatePopup"), c.opens);
         EXPECT_TRUE(menu.links().empty());
+    }
+}
+
+TEST(VersionCheck, TheBuildsOwnVersionIsComparedWhenNoneIsGiven) {
+    const std::string running = platform::kBuildVersion;
+    ASSERT_FALSE(running.empty());
+    for (const auto& [released, opens] : {std::pair{running, false}, std::pair{"999." + running, true}}) {
+        Menu menu(released);
+        menu.run(0.4f);
+        EXPECT_EQ(menu.shown("UpdatePopup"), opens) << released;
     }
 }
 

@@ -139,7 +139,7 @@ TEST(HomeScreen, MenuButtonsShowTheirScreens) {
     EXPECT_EQ(scene.soundCount("ButtonSound"), 2);
 }
 
-TEST(HomeScreen, PlayRefreshesTheTableCoinsThenShowsTheTable) {
+TEST(HomeScreen, PlayShowsTheTableWithTheSavedCoins) {
     MoneyScene scene(SavedData{}, moneytest::SceneOptions{.tableShown = false});
     scene.engine().prefs().setInt("PLAYERCOIN", 1234);
     scene.home.home->onPlayButtonClick();
@@ -147,7 +147,6 @@ TEST(HomeScreen, PlayRefreshesTheTableCoinsThenShowsTheTable) {
     EXPECT_FALSE(scene.tableRoot->activeSelf());
     scene.run(0.15f);
     EXPECT_TRUE(scene.tableRoot->activeSelf());
-    EXPECT_EQ(scene.tableHud().coins, 1234);
     EXPECT_EQ(scene.tableHud().playerCoins->text, "1234");
     EXPECT_FLOAT_EQ(scene.home.home->profile->anchoredPosition().x, -800);
     EXPECT_FLOAT_EQ(scene.home.home->leaderboard->anchoredPosition().x, 800);

@@ -108,7 +108,7 @@ TEST(DailyOffer, BothFormsPayExactlyOneThousandOnce) {
         s.run(2.0f);
         EXPECT_EQ(s.stored("PLAYERCOIN"), 1500);
         EXPECT_EQ(s.text("HomeHUD/PlayerCoins"), "1500");
-        EXPECT_EQ(SubScreenPopup::Instance()->gamePlayHUD->coins, 1500);
+        EXPECT_EQ(std::stoi(SubScreenPopup::Instance()->gamePlayHUD->playerCoins->text), 1500);
         EXPECT_FALSE(s.object("DailyOffers").activeSelf());
         EXPECT_EQ(s.games().reports.back().first, 1500);  // the leaderboard hears the new balance
     }
@@ -159,33 +159,80 @@ TEST(DailyOffer, WatchWithNothingLoadedShowsNothingLoadsOneAndTheNextOpeningCanA
     EXPECT_TRUE(s.ads().videoShowing());
 }
 
-TEST(DailyOffer, ARewardNobodyAskedForOnlyPreparesTheCollectOfAClosedOffer) {
-    ServiceScene s;
-    auto& video = s.ads().rewardedVideo();
-    video.rewarded.raise(video, platform::Reward{"coins", 50});
-    s.run(1.0f);
-    EXPECT_EQ(s.stored("PLAYERCOIN"), 2000);
-    EXPECT_FALSE(s.object("DailyOffers").activeSelf());
-    act(s, Act::OpenFree);
-    EXPECT_FALSE(look(s).collect);
-    EXPECT_TRUE(look(s).watch);
-}
-
-// The shop's video ends in the daily offer's reward step: the shop pays
-// nothing and its mark stays set.
-TEST(DailyOffer, AVideoWatchedFromTheShopEndsInTheOffersRewardStep) {
-    ServiceScene s;
-    s.ads().completeLoads();
-    ASSERT_TRUE(s.press("ShopButton"));
-    s.step();
-    ASSERT_TRUE(s.press("ShopFreeCoinsButton"));
-    ASSERT_TRUE(s.ads().videoShowing());
-    s.watchVideo(true);
-    s.run(1.0f);
-    EXPECT_EQ(s.stored("PLAYERCOIN"), 2000);
-    EXPECT_TRUE(SubScreenPopup::Instance()->shopScript->isAdShownFromShop);
-    EXPECT_FALSE(s.object("DailyOffers").activeSelf());
-    EXPECT_TRUE(s.object("CollectButton").activeSelf());  // on the closed offer
+// A reward is paid to whoever asked for the video: the offer that waits for
+// it, or the shop, whose reward is the offer opened ready to collect.
+TEST(DailyOffer, AnEarnedRewardPaysOnlyWhereAVideoWasAskedFor) {
+    enum class Ask { Nobody, Shop, ShopClosedEarly, ShopThenClosed, OfferClosedWhileLoading };
+    struct Case {
+        const char* what;
+        Ask ask;
+        bool offerReady;  // the offer is open with collect shown
+        int coinsAfterCollect;
+    };
+    const Case cases[] = {
+        {"a reward nobody asked for", Ask::Nobody, false, 2000},
+        {"the shop's video watched to the end", Ask::Shop, true, 3000},
+        {"the shop's video closed early", Ask::ShopClosedEarly, false, 2000},
+        {"the shop closed after asking with nothing loaded", Ask::ShopThenClosed, false, 2000},
+        {"the offer closed after asking with nothing loaded", Ask::OfferClosedWhileLoading, false, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServiceScene s;
+        auto& video = s.ads().rewardedVideo();
+        const auto strayReward = [&] {
+            video.rewarded.raise(video, platform::Reward{"coins", 50});
+            s.step();
+        };
+        const auto openShopAndAsk = [&] {
+            ASSERT_TRUE(s.press("ShopButton"));
+            s.run(0.4f);
+            ASSERT_TRUE(s.press("ShopFreeCoinsButton"));
+            s.step();
+        };
+        switch (c.ask) {
+            case Ask::Nobody: strayReward(); break;
+            case Ask::Shop:
+            case Ask::ShopClosedEarly:
+                s.ads().completeLoads();
+                openShopAndAsk();
+                ASSERT_TRUE(s.ads().videoShowing());
+                s.watchVideo(c.ask == Ask::Shop);
+                break;
+            case Ask::ShopThenClosed:
+                openShopAndAsk();
+                ASSERT_FALSE(s.ads().videoShowing());
+                ASSERT_TRUE(s.press("ShopScreen/Panel/CloseButton"));
+                s.run(0.5f);
+                strayReward();
+                break;
+            case Ask::OfferClosedWhileLoading:
+                act(s, Act::OpenFree);
+                act(s, Act::Watch);
+                act(s, Act::Close);
+                act(s, Act::Wait);
+                strayReward();
+                break;
+        }
+        s.run(0.6f);
+        EXPECT_EQ(s.stored("PLAYERCOIN"), 2000);  // the reward alone pays nothing
+        const Shown got = look(s);
+        EXPECT_EQ(got.open && got.collect && got.congrats && !got.watch, c.offerReady);
+        EXPECT_EQ(s.shown("ShopScreen"), c.ask == Ask::ShopClosedEarly);  // steps aside only for a reward
+        if (c.offerReady) {
+            EXPECT_TRUE(got.freeGift == false && got.insufficient == false);
+            EXPECT_FALSE(SubScreenPopup::Instance()->shopScript->isAdShownFromShop);
+            ASSERT_TRUE(s.press("CollectButton"));
+            s.run(2.0f);
+            EXPECT_EQ(s.text("HomeHUD/PlayerCoins"), std::to_string(c.coinsAfterCollect));
+            EXPECT_FALSE(s.object("DailyOffers").activeSelf());
+        } else {
+            EXPECT_FALSE(got.collect);  // nothing waits on a closed offer either
+            if (!s.shown("DailyOffers") && !s.shown("ShopScreen")) act(s, Act::OpenFree);
+            EXPECT_FALSE(look(s).collect);
+        }
+        EXPECT_EQ(s.stored("PLAYERCOIN"), c.coinsAfterCollect);
+    }
 }
 
 TEST(DailyOffer, AdvertsOffShowTheAlertForOneSecondAndKeepWatch) {

@@ -6,6 +6,8 @@
 #include "app/ProgramRun.h"
 #include "platform/Clients.h"
 #include "platform/games/LocalGamesService.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Button.h"
 #include "player/MainApp.h"
 #include "screens/SubScreenPopup.h"
@@ -92,6 +94,64 @@ TEST(LeaderboardButton, TheBoardKeepsTheBestBalance) {
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->score, 3000);
     EXPECT_EQ(LeaderboardScript::instance->score, 500);
+}
+
+// The desktop games service shows the player under the game's own name, from
+// sign-in and after every rename, and keeps the player's row under the same
+// id: a rename moves neither the best score nor the rank.
+TEST(LeaderboardButton, TheBoardShowsTheGamesNameFromSignInAndAfterEachRename) {
+    apptest::TempDir dir;
+    const auto start = [&](std::unique_ptr<platform::MemoryPreferenceStore> prefs) {
+        platform::Services services;
+        platform::LocalGamesSettings games;
+        games.file = dir.path() / "leaderboard.db";
+        games.playerName = "login-7";  // the account's id, not a name the player chose
+        games.leaderboardId = "cardova_coins";
+        services.games = std::make_unique<platform::LocalGamesService>(games);
+        services.prefs = std::move(prefs);
+        auto scene = std::make_unique<ServiceScene>(Start{}, std::move(services));
+        scene->step();  // signed in
+        return scene;
+    };
+    // The board as the player sees it: each row's name and score.
+    const auto board = [](ServiceScene& scene) {
+        platform::gamesService().showLeaderboardUI();
+        std::vector<std::string> rows;
+        for (int i = 0; i < 10 && scene.engine().scene().find("LeaderboardRow" + std::to_string(i) + "Name"); ++i) {
+            const std::string row = "LeaderboardRow" + std::to_string(i);
+            rows.push_back(scene.text(row + "Name") + " " + scene.text(row + "Score"));
+        }
+        return rows;
+    };
+    auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    prefs->setString("PLAYERNAME", "Rita");
+    auto s = start(std::move(prefs));
+    MainApp::instance->FirePlayerCoinUpdateEvent(1000);
+    s->step();
+    EXPECT_EQ(board(*s), std::vector<std::string>{"Rita 3000"});
+    s->step();
+
+    ASSERT_TRUE(s->press("LeaderboardClose"));
+    s->step();
+    ASSERT_TRUE(s->press("SettingsButton"));
+    s->run(0.6f);
+    ASSERT_TRUE(s->press("EditNameButton"));
+    auto& field = *s->object("NameField").get<platform::InputField>();
+    field.setText("");
+    field.type("Zoe");
+    ASSERT_TRUE(s->press("SaveNameButton"));
+    s->step();
+    EXPECT_EQ(board(*s), std::vector<std::string>{"Zoe 3000"});  // renamed at once, before any new score
+
+    // The next run signs in under the same id and the name kept in its store.
+    auto kept = std::make_unique<platform::MemoryPreferenceStore>();
+    kept->setString("PLAYERNAME", "Zoe");
+    kept->setInt("PLAYERCOIN", 3500);
+    s.reset();
+    s = start(std::move(kept));
+    MainApp::instance->FirePlayerCoinUpdateEvent(500);
+    s->step();
+    EXPECT_EQ(board(*s), std::vector<std::string>{"Zoe 4000"});
 }
 
 }  // namespace

@@ -22,9 +22,8 @@ T& fake(Slot& slot) {
 
 ServiceScene::ServiceScene(Start start, platform::Services s) {
     cardova::GameGlobal::resetStatics();
-    auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
-    if (start.coins >= 0) prefs->setInt("PLAYERCOIN", start.coins);
-    s.prefs = std::move(prefs);
+    if (!s.prefs) s.prefs = std::make_unique<platform::MemoryPreferenceStore>();
+    if (start.coins >= 0) s.prefs->setInt("PLAYERCOIN", start.coins);
     s.random = std::make_unique<platform::StdRandom>(5);
     s.links = std::make_unique<platform::LoggingLinkOpener>();
     if (!s.remoteConfig) {

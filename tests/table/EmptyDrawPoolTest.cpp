@@ -64,7 +64,7 @@ TEST_P(EmptyDrawPool, CallsTheHandOffReturnsTheStakesAndBringsTheControlsBack) {
     for (const char* off : {"DoubleDownButton", "SplitButton", "ActiveHandMark"}) EXPECT_FALSE(shown(off)) << off;
     EXPECT_TRUE(find("Bet2XButton")->get<platform::Button>()->interactable);
     EXPECT_EQ(stored(GameGlobal::PLAYERCOIN), coins) << c.stakesTaken << " stake(s) returned";
-    EXPECT_EQ(betting->gamePlayHud->coins, coins);
+    EXPECT_EQ(std::stoi(betting->gamePlayHud->playerCoins->text), coins);
     EXPECT_TRUE(log.hasError("draw pool")) << "the call-off is on the log";
 
     // The next deal builds a new deck and plays.

@@ -120,6 +120,44 @@ platform::LocalGamesSettings gamesSettings(const std::filesystem::path& dir, con
     return {platform::leaderboardFileIn(dir), player, kBoard, signInFails, {}};
 }
 
+// A file from before players had names keeps its rows, shown by their ids
+// until a name is given; renaming keeps each row's id, score and rank.
+TEST(LeaderboardTableTest, AnOlderFileKeepsItsRowsAndARenameKeepsTheirIds) {
+    apptest::TempDir dir;
+    const auto file = platform::leaderboardFileIn(dir.path());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE scores (board TEXT NOT NULL, player BLOB NOT NULL, score INTEGER NOT NULL,"
+                               " PRIMARY KEY (board, player));"
+                               "INSERT INTO scores VALUES('cardova_coins', CAST('ann' AS BLOB), 900),"
+                               " ('cardova_coins', CAST('bob' AS BLOB), 700), ('other', CAST('ann' AS BLOB), 50);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto table = LeaderboardTable::open(file);
+    ASSERT_TRUE(table->persistent());
+    EXPECT_TRUE(table->movedAside().empty());
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : table->top(kBoard, 10)) out.push_back(r.player + ":" + r.name + ":" + std::to_string(r.score));
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"ann:ann:900", "bob:bob:700"}));
+    ASSERT_TRUE(table->rename("ann", "Zoe"));
+    ASSERT_TRUE(table->report(kBoard, "bob", 800, "Bo"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"ann:Zoe:900", "bob:Bo:800"}));
+    ASSERT_TRUE(table->report(kBoard, "bob", 100));  // no name given: the kept one stays
+    auto row = table->rowOf("other", "ann");
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->name, "Zoe");  // every board
+    table.reset();
+    table = LeaderboardTable::open(file);
+    EXPECT_EQ(names(), (std::vector<std::string>{"ann:Zoe:900", "bob:Bo:800"}));
+}
+
 class GamesServiceTest : public ::testing::Test {
 protected:
     platform::Services services(const std::string& player, bool signInFails = false) {

@@ -66,10 +66,10 @@ TEST_F(RemoteSettingsTest, EachDocumentGivesItsValuesOrTheDefaultsWithOneLogLine
          {"true", "", "", "", "", ""}, nullptr},
         {"not JSON", 200, "<html>hello</html>", ConfigRequestStatus::Failed, kDefaults, "not JSON"},
         {"not an object", 200, "[true, \"2.0\"]", ConfigRequestStatus::Failed, kDefaults, "not a JSON object"},
-        {"a wrong type", 200, R"({"EnableAd": "yes", "Version": "2.0"})", ConfigRequestStatus::Failed, kDefaults,
-         "\"EnableAd\" must be true or false"},
-        {"a number for a string", 200, R"({"Version": 2})", ConfigRequestStatus::Failed, kDefaults,
-         "\"Version\" must be a string"},
+        {"a wrong type costs only its own key", 200, R"({"EnableAd": "yes", "Version": "2.0"})",
+         ConfigRequestStatus::Success, {"false", "", "", "", "", "2.0"}, "\"EnableAd\" must be true or false"},
+        {"a number for a string", 200, R"({"Version": 2, "appID": "app-1"})", ConfigRequestStatus::Success,
+         {"false", "app-1", "", "", "", ""}, "\"Version\" must be a string"},
         {"over 64 KB", 200, "{\"pad\": \"" + std::string(70 * 1024, 'x') + "\"}", ConfigRequestStatus::Failed,
          kDefaults, "larger than 65536 bytes"},
         {"an error status", 500, kAllSix, ConfigRequestStatus::Failed, kDefaults, "HTTP status 500"},
@@ -92,6 +92,48 @@ TEST_F(RemoteSettingsTest, EachDocumentGivesItsValuesOrTheDefaultsWithOneLogLine
             EXPECT_TRUE(log.errors().empty());
         }
     }
+}
+
+TEST_F(RemoteSettingsTest, EachMistypedKeyTakesItsOwnLastGoodValueWithALineNamingIt) {
+    server.serve("/good", 200, kAllSix);
+    auto first = client(server.url("/good"));
+    fetch(first);
+    ASSERT_EQ(values(first), kSix);
+
+    // Two keys mistyped, one left out, one changed: a later run.
+    server.serve("/mixed", 200, R"({"EnableAd": "yes", "appID": 7, "InterID": "int-2", "RewardID": "rew-1",)"
+                                R"( "Version": "9.9"})");
+    log.lines.clear();
+    auto later = client(server.url("/mixed"));
+    EXPECT_EQ(fetch(later).status, ConfigRequestStatus::Success);
+    EXPECT_EQ(values(later), (std::vector<std::string>{"true", "app-1", "", "int-2", "rew-1", "9.9"}));
+    ASSERT_EQ(log.errors().size(), 2u);
+    EXPECT_THAT(log.errors()[0], ::testing::HasSubstr("\"EnableAd\" must be true or false; its last good value"));
+    EXPECT_THAT(log.errors()[1], ::testing::HasSubstr("\"appID\" must be a string; its last good value"));
+
+    // What was kept is what applied, so the next failure gives the same.
+    auto unreachable = client(refusingUrl());
+    fetch(unreachable);
+    EXPECT_EQ(values(unreachable), values(later));
+}
+
+TEST_F(RemoteSettingsTest, AnEmptySourceAppliesTheDefaultsAndLeavesTheKeptCopyForAConfiguredFetch) {
+    server.serve("/good", 200, kAllSix);
+    auto configured = client(server.url("/good"));
+    fetch(configured);
+    ASSERT_EQ(values(configured), kSix);
+
+    log.lines.clear();
+    auto none = client("");
+    const auto response = fetch(none);
+    EXPECT_EQ(response.status, ConfigRequestStatus::None);
+    EXPECT_EQ(response.requestOrigin, ConfigOrigin::Default);
+    EXPECT_EQ(values(none), kDefaults);
+    EXPECT_TRUE(log.errors().empty());
+
+    auto failing = client(refusingUrl());
+    EXPECT_EQ(fetch(failing).requestOrigin, ConfigOrigin::Cached);
+    EXPECT_EQ(values(failing), kSix);
 }
 
 TEST_F(RemoteSettingsTest, ASlowSourceEndsAtTheTimeOutWithTheDefaults) {
