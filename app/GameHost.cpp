@@ -1,6 +1,5 @@
 #include "app/GameHost.h"
 
-#include "app/DesktopClients.h"
 #include "app/FirstScene.h"
 #include "platform/Input.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -32,7 +31,7 @@ GameHost::GameHost(const Options& options, Setup setup) {
     services.links = std::move(setup.links);
     services.cardDecks = std::move(setup.cardDecks);
     services.settings = std::move(setup.settings);
-    if (setup.desktopClients) installDesktopClients(services, options);
+    if (setup.clients) setup.clients(services, options);
     engine_ = std::make_unique<platform::Engine>(std::move(services));
     if (setup.scenes) setup.scenes(*engine_);
     if (!setup.firstScene.empty()) engine_->loadSceneNow(setup.firstScene);

@@ -24,7 +24,8 @@ public:
         std::unique_ptr<platform::LinkOpener> links;    // logged when empty
         std::unique_ptr<platform::CardDecks> cardDecks;  // our own cards only when empty
         platform::DeploymentSettings settings;
-        bool desktopClients = false;  // the phone's clients as desktop stand-ins; fakes otherwise
+        // Installs the phone's clients (installDesktopClients, the browser's own); fakes when empty.
+        std::function<void(platform::Services&, const Options&)> clients;
     };
     // The game's own scenes, opening on the splash, which loads "MenuScene".
     static Setup gameSetup();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/FloatText.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace cardova::app {
@@ -52,9 +53,8 @@ Options Options::parse(const std::vector<std::string>& args) {
             o.frames = number<int>(arg, value(), 0);
         } else if (arg == "--seconds") {
             const std::string& v = value();
-            double s = 0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-            if (ec != std::errc() || end != v.data() + v.size() || !(s > 0) || s > 1e6)
+            const double s = platform::readDouble(v).value_or(0);
+            if (!(s > 0) || s > 1e6)
                 throw UsageError("--seconds: \"" + v + "\" is not a number of seconds above 0");
             o.seconds = s;
         } else if (arg == "--data-dir") {

@@ -9,8 +9,10 @@
 
 #include "platform/BuildVersion.h"
 #include "platform/DeploymentSettings.h"
+#include "app/DesktopClients.h"
 #include "app/GameArt.h"
 #include "app/GameHost.h"
+#include "app/GameSound.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
 #include "app/ScriptParser.h"
@@ -19,23 +21,11 @@
 #include "app/StartupTrace.h"
 #include "app/WindowLoop.h"
 #include "content/art/MusicWorker.h"
-#include "content/art/SoundClips.h"
-#include "platform/audio/SdlAudioDevice.h"
 #include "platform/Log.h"
 #include "platform/prefs/DataFolderLock.h"
 
 namespace cardova::app {
 namespace {
-
-std::unique_ptr<platform::AudioDevice> openSound(bool& withMusic) {
-    // The sounds are made on a worker: the window does not wait for them.
-    if (auto device = platform::SdlAudioDevice::open(platform::SdlAudioDevice::ClipMaker(content::art::synthesizeGameSounds))) {
-        device->expectClip(content::art::MusicWorker::kClip);  // made once the game runs
-        withMusic = true;
-        return device;
-    }
-    return std::make_unique<platform::SilentAudioDevice>();
-}
 
 int run(const Options& options, platform::DeploymentSettings settings, const std::vector<ScriptCommand>& script) {
     StartupTrace::mark("main");
@@ -65,10 +55,10 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
     GameHost::Setup setup = GameHost::gameSetup();
     bool withMusic = false;
     setup.settings = std::move(settings);
-    setup.desktopClients = true;
+    setup.clients = installDesktopClients;
     setup.cardDecks = art.cardDecks();
     if (!options.headless) {
-        setup.audio = openSound(withMusic);
+        setup.audio = openGameSound(withMusic);
         setup.links = std::make_unique<SdlLinkOpener>();
         StartupTrace::mark("sound");
     }

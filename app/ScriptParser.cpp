@@ -1,8 +1,9 @@
 #include "app/ScriptParser.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
+
+#include "platform/FloatText.h"
 
 namespace cardova::app {
 namespace {
@@ -32,9 +33,8 @@ std::string quoted(std::string_view text) {
 
 // Seconds written as a plain number, at most an hour.
 double secondsOf(std::string_view text, const std::string& command, const std::function<void(const std::string&)>& fail) {
-    double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    const double v = platform::readDouble(text).value_or(NAN);
+    if (!std::isfinite(v))
         fail(command + ": " + quoted(text) + " is not a number of seconds");
     if (v < 0) fail(command + ": a negative time");
     if (v > kMaxWait) fail(command + ": more than an hour");

@@ -138,14 +138,9 @@ void GamePlayScreen::hideHandResult() {
     if (auto* figure = handResult.get()) figure->hide();
 }
 
-int GamePlayScreen::dealSpeed() const {
+moves::MoveTimes GamePlayScreen::moveTimes() const {
     const GamePlayHUD* table = gameplayHUDRef.get();
-    return table ? table->dealSpeed() : 1;
-}
-
-float GamePlayScreen::paced(float seconds) const {
-    const GamePlayHUD* table = gameplayHUDRef.get();
-    return table ? table->paced(seconds) : seconds;
+    return table ? table->moveTimes() : moves::times;
 }
 
 void GamePlayScreen::onDoubleDownClick() {
@@ -191,13 +186,13 @@ void GamePlayScreen::onBackButtonClick() {
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {
         deal->SetActive(true);
-        platform::tween::moveAnchoredX(*deal, slides.rightIn, paced(slides.seconds));
+        platform::tween::moveAnchoredX(*deal, slides.rightIn, moveTimes().buttonSlide);
     }
     if (table) table->markONAllButtonsOnGameOver();
 }
 
 void GamePlayScreen::slide(const platform::Ref<platform::GameObject>& button, float x) {
-    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, paced(slides.seconds));
+    if (auto* b = button.get()) platform::tween::moveAnchoredX(*b, x, moveTimes().buttonSlide);
 }
 
 void GamePlayScreen::tweenDealButton(bool forward) { slide(dealButtontween, forward ? slides.rightIn : slides.rightOut); }
@@ -213,7 +208,7 @@ platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int 
     UserStatsManager* table = gamePlayHud.get();
     if (table) steps.label = table->playerCoins;
     steps.fallingSound = true;
-    steps.speed = static_cast<float>(dealSpeed());
+    steps.speed = moveTimes().speed;
     return cardova::PlayScaleAnimationOnCollection(start, final, std::move(steps));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
+#include "table/TableMoves.h"
 
 namespace cardova {
 
@@ -47,7 +48,6 @@ public:
         float rightIn = 0, rightOut = 0;  // deal, hit, stand
         float bet2XIn = 0, bet2XOut = 0;
         float surrenderIn = 0, surrenderOut = 0;
-        float seconds = 0;
     } slides;
     // Shows the hand's net result beside the bet once it is settled.
     platform::Ref<HandResultFigure> handResult;
@@ -83,9 +83,8 @@ private:
     void showBet();
     void openInsufficientCoinsOffer();
     void slide(const platform::Ref<platform::GameObject>& button, float x);
-    // The table's deal speed: slides and count-ups keep pace with the cards.
-    int dealSpeed() const;
-    float paced(float seconds) const;
+    // The table's step times at its deal speed: slides and count-ups keep pace with the cards.
+    moves::MoveTimes moveTimes() const;
     void hideHandResult();
 
     // The coins the hand in play has taken and given back, for its net result.

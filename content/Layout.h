@@ -66,7 +66,6 @@ inline constexpr float bet2XIn = -345;
 inline constexpr float bet2XOut = -645;
 inline constexpr float surrenderIn = -300;
 inline constexpr float surrenderOut = -700;
-inline constexpr float slideSeconds = 0.3f;
 // The controls end above the bottom 150 px, where the advert banner sits.
 inline constexpr float bannerTop = -810;
 inline constexpr float topRowY = -565;     // hit, surrender, double down

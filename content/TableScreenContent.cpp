@@ -168,8 +168,7 @@ TableScreenParts buildTableScreen() {
 
     parts.hud = buildHudPanel(root, "TableHUD", L::hudPanel);
     betting.gamePlayHud = parts.hud.stats;
-    betting.slides = {L::buttonIn,    L::buttonOut,    L::bet2XIn,     L::bet2XOut,
-                      L::surrenderIn, L::surrenderOut, L::slideSeconds};
+    betting.slides = {L::buttonIn, L::buttonOut, L::bet2XIn, L::bet2XOut, L::surrenderIn, L::surrenderOut};
     platform::bindClick(*parts.hud.button, parts.betting, &GamePlayScreen::onPlayerHUDClick);
 
     GameObject& deckObject = ui::element("CardPool", root, L::cardPool, L::cardSize);

@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/Coroutine.h"
 #include "platform/RoutineFrames.h"
 #include "platform/Time.h"
 
@@ -24,16 +24,16 @@ public:
         void* untilCtx = nullptr;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         // Frames are reused by size: a relaunched sequence allocates nothing.
         static void* operator new(std::size_t bytes) { return detail::takeRoutineFrame(bytes); }
         static void operator delete(void* frame, std::size_t bytes) noexcept { detail::giveRoutineFrame(frame, bytes); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

@@ -1,7 +1,6 @@
 #include "rewards/RealTimeCounter.h"
 
-#include <charconv>
-
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "rewards/Timer.h"
@@ -36,9 +35,7 @@ void RealTimeCounter::showTimer() {
     platform::Text* label = timerLabel.get();
     if (!label) return;
     // The shortest text that reads back as the same float, as the platform writes numbers.
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, timer);
-    if (ec == std::errc()) label->text.assign(buf, end);
+    label->text = platform::shortestText(timer);
 }
 
 }  // namespace cardova

@@ -82,11 +82,12 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
         s->SetActive(true);
     };
     if (!balances.empty()) {
-        const auto [lo, hi] = std::minmax_element(balances.begin(), balances.end());
-        const double span = std::max<double>(1.0, static_cast<double>(*hi) - *lo);
+        const auto range = std::minmax_element(balances.begin(), balances.end());
+        const int lo = *range.first, hi = *range.second;
+        const double span = std::max<double>(1.0, static_cast<double>(hi) - lo);
         const float left = -w / 2, bottom = -h / 2;
         auto yOf = [&](int b) {
-            return *hi == *lo ? 0.0f : bottom + static_cast<float>((b - *lo) / span) * h;
+            return hi == lo ? 0.0f : bottom + static_cast<float>((b - lo) / span) * h;
         };
         const float step = balances.size() > 1 ? w / static_cast<float>(balances.size() - 1) : w;
         float px = left, py = yOf(balances[0]);
@@ -98,8 +99,8 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
             px = x;
             py = y;
         }
-        show(chartTop, *hi);
-        show(chartBottom, *lo);
+        show(chartTop, hi);
+        show(chartBottom, lo);
     } else {
         show(chartTop, "");
         show(chartBottom, "");

@@ -51,8 +51,7 @@ void GamePlayHUD::OnEnable() {
 }
 
 void GamePlayHUD::takeDealSpeed() {
-    dealSpeed_ = TableOptions::dealSpeed();
-    times_ = moves::times.faster(dealSpeed_);
+    times_ = moves::times.faster(TableOptions::dealSpeed());
 }
 
 void GamePlayHUD::enterPhase(TablePhase phase) {
@@ -315,15 +314,8 @@ void GamePlayHUD::ResetGame() {
         pool->detachChildren();
         for (const auto& child : leftovers) GameObject::destroy(*child);
     }
-    issplitClicked = false;
-    isLeftPlayerDone = false;
+    reset();
     if (GamePlayScreen* screen = gamePlayScreen.get()) screen->isDoubleDownClicked = false;
-    isHiddenCardShown = false;
-    initialCardCount = 0;
-    playerScore_ = 0;
-    dealerScore_ = 0;
-    hiddenCardValue = 0;
-    playerAcecardCount = playerAcecardCount1 = playerAcecardCount2 = dealerAceCardCount = 0;
     clearScore(playerScore);
     clearScore(dealerScore);
     markActiveHand(0);
@@ -331,16 +323,9 @@ void GamePlayHUD::ResetGame() {
         if (cardPool) cover->setParent(&cardPool->gameObject());
         cover->setLocalPosition(platform::Vec3::zero());
     }
-    isDoubleDownButtonOff = false;
-    once = false;
-    checkOnce = false;
     cardTemplates.clear();
     cardPoolList.clear();
     if (GameObject* cover = hiddenCard.get()) GameObject::destroy(*cover);
-    offsetCard = moves::cardStep;
-    offsetParent = moves::parentStep;
-    posXPlayer = moves::firstPosX;
-    posXDealer = moves::firstPosX;
     for (auto* hand : {&playerCards, &dealerCards})
         if (GameObject* h = hand->get()) h->setLocalPosition({0, h->localPosition().y, 0});
 }

@@ -13,6 +13,7 @@
 #include "table/Advisor.h"
 #include "table/Card.h"
 #include "table/HandReports.h"
+#include "table/HandState.h"
 #include "table/Outcomes.h"
 #include "table/TableMoves.h"
 
@@ -22,9 +23,9 @@ class CardPool;
 class CollectionEffectMaker;
 class GamePlayScreen;
 
-// The table controller: the hands, their totals, the dealer's hole card and
-// every control of a hand, from the deal to its settlement.
-class GamePlayHUD : public platform::Component {
+// The table controller: the hand's state (HandState, whose names it keeps)
+// and every control and motion of a hand, from the deal to its settlement.
+class GamePlayHUD : public platform::Component, public HandState {
 public:
     using PlayerEventHandler = std::function<void(platform::Component& source, Card& card)>;
     using DealerEventHandler = std::function<void(platform::Component& source, Card& card)>;
@@ -64,26 +65,7 @@ public:
     // Each change of the hand's stage, raised once the table is in it.
     platform::Event<TablePhase> phaseChanged;
 
-    int initialCardCount = 0;
-    int playerScore_ = 0;
-    int playerScoreSplit_1 = 0, playerScoreSplit_2 = 0;
-    int dealerScore_ = 0;
-    int hiddenCardValue = 0;
-    float offsetCard = 40;
-    float offsetParent = -40;
-    float posXPlayer = -420, posXDealer = -420;
-    bool flag = false;
-    int playerAcecardCount = 0;
-    int playerAcecardCount1 = 0, playerAcecardCount2 = 0;
-    int dealerAceCardCount = 0;
-    bool issplitClicked = false;
-    bool isLeftPlayerDone = false;
-    std::string firstCardName, secondCardName;
-    bool isHiddenCardShown = false;
-    bool isDoubleDownButtonOff = false;
-    bool once = false;
-    bool checkOnce = false;
-    float scoreMultiplayer = 1;
+    bool flag = false;  // a hand has been dealt at this table: the next deal clears it away
 
     // Every report and payout of a hand passes through here on its way out.
     HandReports reports;
@@ -122,9 +104,10 @@ public:
     MoveSet movesOpenNow(const TableView& view) const;
 
     // The deal speed this hand plays at (1, 2 or 4), taken from the table
-    // options at each deal; the betting side's slides and count-ups follow it.
-    int dealSpeed() const { return dealSpeed_; }
-    float paced(float seconds) const { return seconds / static_cast<float>(dealSpeed_); }
+    // options at each deal, and the step times at that speed, which the
+    // betting side's slides and count-ups follow too.
+    int dealSpeed() const { return static_cast<int>(times_.speed); }
+    const moves::MoveTimes& moveTimes() const { return times_; }
 
     // Event handlers.
     void deployPlayerCard(platform::Component& source, Card& card);
@@ -191,13 +174,7 @@ private:
     void hideDoubleDownButton();
     void setBet2XPressable(bool on);
 
-    TablePhase phase_ = TablePhase::Idle;
-    int dealSpeed_ = 1;
     moves::MoveTimes times_ = moves::times;
-    int movesInFlight_ = 0;
-    double controlsRestAt_ = 0;
-    bool firstDecisionOpen_ = false;  // surrender is still a choice
-    friend struct MoveInFlight;
 };
 
 }  // namespace cardova

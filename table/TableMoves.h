@@ -20,9 +20,11 @@ inline constexpr float splitLabelX = 230;
 inline constexpr float splitLabelY = -300;
 inline constexpr float splitLabelStartY = -440;
 
-// How long the table's timed steps and tweens take. `times` is the table's
-// own timing; a faster deal plays every one of them `speed` times as fast, so
-// the order of the steps never changes.
+// How long the table's timed steps and tweens take, each written once here.
+// `times` is the table's own timing; a faster deal plays every one of them
+// `speed` times as fast (faster() is the one place the deal speed is applied,
+// the betting side's slides and count-ups included), so the order of the
+// steps never changes.
 struct MoveTimes {
     float cardFlight = 0.5f;      // a card's tween
     float playerLanding = 0.5f;   // until a player's card is placed
@@ -33,11 +35,12 @@ struct MoveTimes {
     float labelDelay = 0.001f;
     float buttonSlide = 0.3f;
     float surrenderPause = 0.1f;
+    float speed = 1;  // how many times as fast as the table's own timing
 
-    constexpr MoveTimes faster(int speed) const {
-        const float k = speed > 1 ? static_cast<float>(speed) : 1.0f;
+    constexpr MoveTimes faster(int times) const {
+        const float k = times > 1 ? static_cast<float>(times) : 1.0f;
         return {cardFlight / k,  playerLanding / k, dealerLanding / k, naturalPause / k,  splitFlight / k,
-                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k};
+                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k, speed * k};
     }
 };
 

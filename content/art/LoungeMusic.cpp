@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -60,7 +59,7 @@ class Mix {
 public:
     // Once `stop` is requested every further step does nothing, so a game that
     // quits at once does not wait for the music.
-    Mix(std::size_t frames, std::stop_token stop) : left_(frames, 0.0f), right_(frames, 0.0f), stop_(std::move(stop)) {}
+    Mix(std::size_t frames, platform::StopToken stop) : left_(frames, 0.0f), right_(frames, 0.0f), stop_(std::move(stop)) {}
     bool stopped() const { return stop_.stop_requested(); }
     std::size_t frames() const { return left_.size(); }
 
@@ -172,7 +171,7 @@ private:
     static constexpr double kAttack = 0.006;
     static constexpr double kRelease = 0.08;
     std::vector<float> left_, right_;
-    std::stop_token stop_;
+    platform::StopToken stop_;
     std::uint32_t seed_ = 20240917u;
 };
 
@@ -293,7 +292,7 @@ void brushes(Mix& mix) {
 
 double loungeMusicSeconds() { return kBars * kBeatsPerBar * kBeat; }
 
-platform::PcmClip composeLoungeMusic(std::stop_token stop) {
+platform::PcmClip composeLoungeMusic(const platform::StopToken& stop) {
     const auto bars = progression();
     Mix mix(static_cast<std::size_t>(loungeMusicSeconds() * kRate), stop);
     for (int b = 0; b < kBars; ++b) {

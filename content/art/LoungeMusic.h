@@ -1,6 +1,6 @@
 #pragma once
-#include <stop_token>
 
+#include "platform/WorkerThread.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace cardova::content::art {
@@ -10,7 +10,7 @@ namespace cardova::content::art {
 // melody and brushes, over a two-part progression. Every note that rings past
 // the end is folded onto the start, so the loop has no seam. Stopping the
 // token gives an empty clip at once.
-platform::PcmClip composeLoungeMusic(std::stop_token stop = {});
+platform::PcmClip composeLoungeMusic(const platform::StopToken& stop = {});
 
 // How long the tune runs before it repeats, in seconds.
 double loungeMusicSeconds();

@@ -1,8 +1,6 @@
 #include "content/art/MusicWorker.h"
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "content/art/LoungeMusic.h"
 #include "platform/Engine.h"
@@ -12,13 +10,10 @@
 namespace cardova::content::art {
 
 MusicWorker::MusicWorker()
-    : thread_([](std::stop_token stop) {
+    : thread_([](const platform::StopToken& stop) {
           // The splash runs two seconds before anything plays the music: let the
           // start of the game have the machine first.
-          std::mutex m;
-          std::unique_lock lock(m);
-          std::condition_variable_any().wait_for(lock, stop, kHoldOff, [] { return false; });
-          if (stop.stop_requested()) return;
+          if (stop.sleepFor(kHoldOff)) return;
           auto clip = std::make_shared<platform::PcmClip>(composeLoungeMusic(stop));
           if (stop.stop_requested()) return;
           const bool posted = platform::postToMainThread([clip] {
@@ -28,7 +23,7 @@ MusicWorker::MusicWorker()
       }) {}
 
 MusicWorker::~MusicWorker() {
-    thread_.request_stop();  // the jthread joins as it goes
+    thread_.stop();
 }
 
 }  // namespace cardova::content::art

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
-#include <thread>
+
+#include "platform/WorkerThread.h"
 
 namespace cardova::content::art {
 
@@ -20,7 +21,7 @@ public:
     MusicWorker& operator=(const MusicWorker&) = delete;
 
 private:
-    std::jthread thread_;
+    platform::WorkerThread thread_;
 };
 
 }  // namespace cardova::content::art

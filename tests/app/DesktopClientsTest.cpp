@@ -19,7 +19,7 @@ TEST(DesktopClientsTest, TheSettingsReachTheClientsTheProgramInstalls) {
     cardova::app::Options options;
     options.dataDir = dir / "data";
     GameHost::Setup setup;  // no scenes: only the services matter here
-    setup.desktopClients = true;
+    setup.clients = cardova::app::installDesktopClients;
     setup.settings.remoteSettingsSource = "";
     setup.settings.probeAddress = "";
     setup.settings.advertsFail = true;

@@ -91,7 +91,7 @@ TEST(GameMusic, AtLeastThirtySecondsOfMovingHarmonyThatLoopsWithoutASeam) {
 }
 
 TEST(GameMusic, StoppingTheWorkGivesNothing) {
-    std::stop_source stop;
+    platform::StopSource stop;
     stop.request_stop();
     EXPECT_TRUE(cardova::content::art::composeLoungeMusic(stop.get_token()).samples.empty());
 }

@@ -87,8 +87,7 @@ MoneyScene::MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOp
         gamePlayScreen = gps.ref<GamePlayScreen>();
         gps.gamePlayHud = tablePanel.stats;
         namespace L = content::layout;
-        gps.slides = {L::buttonIn, L::buttonOut, L::bet2XIn, L::bet2XOut, L::surrenderIn, L::surrenderOut,
-                      L::slideSeconds};
+        gps.slides = {L::buttonIn, L::buttonOut, L::bet2XIn, L::bet2XOut, L::surrenderIn, L::surrenderOut};
         gps.currentBetAmount =
             platform::GameObject::create("CurrentBetAmount", &table).add<platform::Text>().ref<platform::Text>();
         gps.dealButtontween = button("DealButton", table, 345, -600).ref();

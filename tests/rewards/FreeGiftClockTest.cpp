@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/FloatText.h"
 #include "platform/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -86,9 +86,7 @@ public:
         }
     }
     float shown() const {
-        float v = 0;
-        std::from_chars(label_->text.data(), label_->text.data() + label_->text.size(), v);
-        return v;
+        return platform::readFloat(label_->text).value_or(-1);
     }
     std::string saved() { return platform::PlayerPrefs::GetString("lastSaveDate"); }
 
