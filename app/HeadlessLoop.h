@@ -16,8 +16,11 @@ public:
     HeadlessLoop(GameHost& host, GameArt& art, const Options& options);
 
     // The script the options name, read and checked before the game starts:
-    // throws ScriptError for a bad line or a file that cannot be read.
+    // throws ScriptError for a bad line or a file that cannot be read. A
+    // script on a pipe or terminal is not read here: it runs as it arrives.
     static std::vector<ScriptCommand> loadScript(const Options& options, std::istream& standardInput = std::cin);
+    // "--script -" with a pipe or a terminal on standard input.
+    static bool streamsStandardInput(const Options& options);
 
     // The process's exit code.
     int run(const std::vector<ScriptCommand>& commands, std::ostream& out = std::cout, std::ostream& err = std::cerr);

@@ -111,14 +111,18 @@ bool ScriptParser::parseLine(std::string_view raw, int number, const std::string
     return true;
 }
 
+std::string ScriptParser::withoutByteOrderMark(std::string line) {
+    if (line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
+    return line;
+}
+
 std::vector<ScriptCommand> ScriptParser::parse(std::istream& in, const std::string& source) {
     std::vector<ScriptCommand> commands;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        // Editors on some systems start a UTF-8 file with a byte-order mark.
-        if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
+        if (number == 1) line = withoutByteOrderMark(std::move(line));
         ScriptCommand c;
         if (parseLine(line, number, source, c)) commands.push_back(std::move(c));
     }

@@ -23,6 +23,8 @@ public:
     static std::vector<ScriptCommand> parse(std::istream& in, const std::string& source);
     // False for a line with nothing to do (blank or a comment); a bad line throws ScriptError.
     static bool parseLine(std::string_view line, int number, const std::string& source, ScriptCommand& out);
+    // A first line without the byte-order mark some editors start a UTF-8 file with.
+    static std::string withoutByteOrderMark(std::string line);
 };
 
 }  // namespace cardova::app

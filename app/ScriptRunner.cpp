@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "app/ButtonLocator.h"
-#include "app/VisibleScreen.h"
 #include "app/ScreenDump.h"
+#include "app/ScriptParser.h"
+#include "app/VisibleScreen.h"
+#include "platform/WaitHold.h"
 
 namespace cardova::app {
 namespace {
@@ -22,8 +25,9 @@ bool isShown(const platform::Scene& scene, const platform::GameObject& obj) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameHost& host, HeadlessScreen& screen, std::ostream& out, std::ostream& err)
-    : host_(host), screen_(screen), input_(host.engine()), out_(out), err_(err) {}
+ScriptRunner::ScriptRunner(GameHost& host, HeadlessScreen& screen, std::ostream& out, std::ostream& err,
+                           std::chrono::milliseconds holdLimit)
+    : host_(host), screen_(screen), input_(host.engine()), out_(out), err_(err), holdLimit_(holdLimit) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const auto& c : commands) {
@@ -33,9 +37,50 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     return 0;
 }
 
-void ScriptRunner::wait(double seconds) {
+int ScriptRunner::runStream(std::istream& in, const std::string& source) {
+    std::string line;
+    for (int number = 1; !host_.engine().quitRequested() && std::getline(in, line); ++number) {
+        ScriptCommand c;
+        try {
+            if (number == 1) line = ScriptParser::withoutByteOrderMark(line);
+            if (!ScriptParser::parseLine(line, number, source, c)) continue;
+        } catch (const ScriptError& e) {
+            err_ << "cardova: " << e.what() << '\n';
+            return 2;
+        }
+        if (!runOne(c)) return 1;
+    }
+    return 0;
+}
+
+bool ScriptRunner::step(const ScriptCommand& c) {
+    platform::GameWaits& waits = platform::gameWaits();
+    if (waits.any()) {
+        // Held: what the workers have posted is delivered as the frame would,
+        // without the clock moving, until the game waits no more.
+        const auto start = std::chrono::steady_clock::now();
+        platform::MainThreadQueue& posted = host_.engine().mainThread();
+        posted.drain();
+        while (waits.any()) {
+            if (std::chrono::steady_clock::now() - start >= holdLimit_) {
+                std::ostringstream secs;
+                secs << std::chrono::duration<double>(holdLimit_).count();
+                return fail(c, "the game waited " + secs.str() + " s of real time for " + waits.oldest() +
+                                   "; the script stops");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            posted.drain();
+        }
+    }
+    host_.step(kStep);
+    return true;
+}
+
+bool ScriptRunner::wait(const ScriptCommand& c, double seconds) {
     auto frames = static_cast<long>(std::lround(seconds / kStep));
-    for (long i = 0; i < frames && !host_.engine().quitRequested(); ++i) host_.step(kStep);
+    for (long i = 0; i < frames && !host_.engine().quitRequested(); ++i)
+        if (!step(c)) return false;
+    return true;
 }
 
 bool ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
@@ -54,32 +99,30 @@ bool ScriptRunner::runOne(const ScriptCommand& c) {
                 pressed = outcome == ButtonLocator::Outcome::Pressed;
                 why = words;
             });
-            host_.step(kStep);
+            if (!step(c)) return false;
             return pressed || fail(c, "press " + c.argument + ": " + why);
         }
         case ScriptCommand::Kind::Key:
             // Held for one frame, so the game sees it go down and come up.
             input_.keyDown(c.key);
-            host_.step(kStep);
+            if (!step(c)) return false;
             input_.keyUp(c.key);
             return true;
         case ScriptCommand::Kind::Type:
             if (!input_.editing()) return fail(c, "type: no input field is being edited");
             input_.text(c.argument);
-            host_.step(kStep);
-            return true;
-        case ScriptCommand::Kind::Wait: wait(c.seconds); return true;
+            return step(c);
+        case ScriptCommand::Kind::Wait: return wait(c, c.seconds);
         case ScriptCommand::Kind::WaitFor: {
             const auto frames = static_cast<long>(std::lround(c.seconds / kStep));
             for (long i = 0;; ++i) {
                 if (const platform::GameObject* obj = ButtonLocator::find(engine.scene(), c.argument); obj && isShown(engine.scene(), *obj)) {
                     // One frame with it shown, so what a scene change just built has first run.
-                    host_.step(kStep);
-                    return true;
+                    return step(c);
                 }
                 if (i >= frames) break;
                 if (engine.quitRequested()) return true;  // the game ended: the script ends with it
-                host_.step(kStep);
+                if (!step(c)) return false;
             }
             std::ostringstream secs;
             secs << c.seconds;

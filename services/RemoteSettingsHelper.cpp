@@ -15,6 +15,8 @@ void RemoteSettingsHelper::Awake() {
     if (!platform::takeInstance(instance, *this)) return;
     platform::RemoteConfig& config = platform::remoteConfig();
     config.fetchCompleted.add(ref<RemoteSettingsHelper>(), "FetchData", &RemoteSettingsHelper::FetchData);
+    // The splash and the advert service wait for the fetch's end.
+    fetchHold_ = platform::WaitHold("the remote settings");
     config.FetchConfigs(userAttributes{}, appAttributes{});
     gameObject().markDontDestroyOnLoad();
 }
@@ -33,6 +35,7 @@ void RemoteSettingsHelper::FetchData(const platform::ConfigResponse&) {
     rewardedID = config.getString("RewardID", "");
     version = config.getString("Version", "");
     isDataLoaded = true;
+    fetchHold_.release();
     dataLoaded.raise();
 }
 

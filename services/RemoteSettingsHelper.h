@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/WaitHold.h"
 #include "platform/remote/RemoteConfig.h"
 
 namespace cardova {
@@ -36,6 +37,11 @@ public:
     void OnDestroy() override;
 
     void FetchData(const platform::ConfigResponse& response);
+
+private:
+    platform::WaitHold fetchHold_;  // from the fetch's start to its end
+
+public:
 
     // The advert switch of the live instance; off when there is none.
     static bool adsEnabled();

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/WaitHold.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "table/Advisor.h"
@@ -72,6 +73,7 @@ private:
     std::optional<Advice> advice_;
     std::uint64_t generation_ = 0;
     int dropped_ = 0;
+    platform::WaitHold thinkingHold_;  // while the button says THINKING
 };
 
 }  // namespace cardova

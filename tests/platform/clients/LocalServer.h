@@ -21,7 +21,7 @@ inline platform::Services withCurl() {
 }
 
 // An HTTP server on 127.0.0.1 for the web clients' tests. "/slow" answers
-// only after `slowFor` (or when the server stops).
+// `slowBody` only after `slowFor` (or when the server stops).
 class LocalServer {
 public:
     LocalServer() {
@@ -29,7 +29,7 @@ public:
             auto until = std::chrono::steady_clock::now() + slowFor;
             while (!stopping_ && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            res.set_content("{}", "application/json");
+            res.set_content(slowBody, "application/json");
         });
         server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -57,6 +57,7 @@ public:
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
     std::chrono::milliseconds slowFor{3000};
+    std::string slowBody = "{}";
 
 private:
     httplib::Server server_;
