@@ -68,10 +68,11 @@ const SavedCase kCases[] = {
      "1", "2200", "100",
      {{"MATCHESPLAYED", kMax}, {"MATCHESWON", kMax}, {"MATCHESBALCKJACK", kMax}, {"MISSION_1", kMax},
       {"MISSION_2", kMax}, {"MISSION_3", kMax}}},
-    {"LevelAtTheTopStaysOnLevelUp", {i("PLAYERLEVEL", "999"), i("PLAYERXP", "9990")}, Play::Natural,
-     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "0"}}, "999", "2200", nullptr, {{"PLAYERLEVEL", "999"}}},
+    // At the top level the experience fills to the level's need and stays.
+    {"TopLevelExperienceFillsAndStays", {i("PLAYERLEVEL", "999"), i("PLAYERXP", "9990")}, Play::Natural,
+     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "10000"}}, "999", "2200", nullptr, {}},
     {"LevelAtTheIntLimitWithExperienceOverItsNeed", {i("PLAYERLEVEL", kMax), i("PLAYERXP", "20000")}, Play::Nothing,
-     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "0"}}, "999", "2000", nullptr,
+     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "10000"}}, "999", "2000", nullptr,
      {{"PLAYERLEVEL", kMax}, {"PLAYERXP", "20000"}}},
 
     // Integers wider than 32 bits are read whole and kept at the int bound.
