@@ -15,6 +15,7 @@
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
 #include "table/HandReports.h"
+#include "table/HandState.h"
 #include "table/Outcomes.h"
 
 namespace cardova {
@@ -124,7 +125,7 @@ TEST_P(SavedValues, AreRepairedOnLoadAndLoggedWhileSoundOnesAreKept) {
         if (c.play == Play::Natural) {
             scene.screen().currentBet = 100;
             HandReports reports;
-            reports.sendAll(naturalOutcome(18), scene.gamePlayScreen);
+            reports.sendAll(naturalOutcome(18), settledOutcome(naturalOutcome(18), HandState{}, scene.screen().currentBet), scene.gamePlayScreen);
         }
         scene.run(1.0f);
         EXPECT_EQ(scene.homeHud().playerLevel->text, c.levelShown);
