@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/WaitHold.h"
 #include "table/Advisor.h"
 #include "table/Outcomes.h"
 
@@ -53,6 +54,8 @@ private:
     void completeIfRated(std::uint64_t serial);
     // Makes this recorder the one that adds the history's records at each commit.
     void connectHistory(bool evenIfTaken = false);
+    // Held while a verdict is out, so a script's hands are saved rated.
+    void holdWhileUnrated();
 
     std::shared_ptr<AdvisorWorker> worker_;
     std::map<std::uint64_t, Hand> hands_;  // the hand in play and those waiting for verdicts
@@ -62,6 +65,7 @@ private:
     bool surrendered_ = false;
     bool natural_ = false;
     float multiplier_ = 0;    // the payout's, 0 for none
+    platform::WaitHold ratingHold_;
 };
 
 }  // namespace cardova
