@@ -30,7 +30,8 @@ ExitPopupParts addExitPopup(MenuParts& menu) {
 
     if (platform::GameObject* home = menu.home.root.get()) {
         platform::Button& quit =
-            ui::button("QuitButton", *home, "grey", "QUIT", layout::menu::quitButton, layout::menu::quitButtonSize);
+            ui::iconButton("QuitButton", *home, "grey", "QUIT", "quit", layout::menu::quitButton,
+                           layout::menu::quitButtonSize);
         platform::bindClick(quit, parts.exit, &ExitScript::OpenScreen);
         parts.quitButton = quit.ref<platform::Button>();
     }

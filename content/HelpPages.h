@@ -14,7 +14,7 @@ inline constexpr std::array<Page, 4> pages{{
      "Beat the dealer: end nearer to 21 than the dealer does, without going over.\n\n"
      "Cards 2 to 10 count their number. Jacks, queens and kings count 10. An ace counts 11, "
      "or 1 when 11 would take you over 21.\n\n"
-     "Before each hand choose your stake with + and - (20 coins to start); 2X doubles it. "
+     "Before each hand choose your stake with + and - (20 coins to start); 2X makes it twice as much. "
      "Press DEAL: you get two cards face up, the dealer one face up and one face down."},
     {"YOUR TURN",
      "HIT takes another card. Over 21 is a bust, and the hand is lost.\n\n"

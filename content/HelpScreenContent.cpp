@@ -28,7 +28,7 @@ HelpScreenParts addHelpScreen(MenuParts& menu) {
     parts.help = help.ref<HelpAndRulesScreen>();
     help.tweenParent = content.ref();
 
-    popup::title(content, "HOW TO PLAY", L::title, L::titleSize, 64);
+    popup::title(content, "HELP", L::title, L::titleSize, 64);
     platform::Ref<platform::GameObject>* pageFields[] = {&help.dot1, &help.dot2, &help.dot3, &help.dot4};
     platform::Ref<platform::GameObject>* dotFields[] = {&help.greenDot1, &help.greenDot2, &help.greenDot3,
                                                         &help.greenDot4};

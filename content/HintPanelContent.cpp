@@ -21,7 +21,7 @@ platform::Ref<HintPanel> addHintPanel(TableScreenParts& table) {
     hint.table = table.table;
 
     platform::GameObject& rows = ui::picture("HintRows", holder, sprites::panel, {0, 0}, L::panelSize).gameObject();
-    ui::label("HintTitle", rows, "EXPECTED RESULT, IN STAKES", {0, L::titleY}, L::rowSize, 34).bold = true;
+    ui::label("HintTitle", rows, "ON AVERAGE, FOR EVERY 100 YOU BET", {0, L::titleY}, L::rowSize, 34).bold = true;
     static const char* names[] = {"HintStand", "HintHit", "HintDouble", "HintSplit", "HintSurrender"};
     hint.firstRowY = L::firstRowY;
     hint.rowStep = L::rowStep;

@@ -42,6 +42,7 @@ platform::Ref<HistoryScreen> addHistoryScreen(MenuParts& menu, TableScreenParts&
     screen.chart = chart.ref();
     screen.segmentTemplate = seg.gameObject().ref();
     screen.lineWidth = L::lineWidth;
+    screen.rightMargin = L::chartRightMargin;
     const float rangeX = L::rangeLabelX + L::rangeLabelSize.x / 2 - L::chart.x;
     screen.chartTop = ui::label("ChartTop", chart, "", {rangeX, L::chartSize.y / 2}, L::rangeLabelSize, 30,
                                 platform::TextAlign::Left)

@@ -16,21 +16,20 @@ inline constexpr platform::Vec2 smallButtonSize{200, 96};
 inline constexpr platform::Vec2 betButtonSize{90, 90};
 inline constexpr platform::Vec2 labelSize{260, 70};
 
-// The deck builder's object, its draw pool and the parent of the hand
-// containers share one frame, so a card keeps its place when it lands in its
-// hand. A hand always centres on x 0: the dealer's cards at y 100, the
+// The draw pool and the parent of the hand containers share one frame, so a
+// card keeps its place when it lands in its hand. A hand always centres on x 0: the dealer's cards at y 100, the
 // player's at y -300.
 inline constexpr platform::Vec2 cardPool{380, 480};
 inline constexpr platform::Vec2 templates{0, 0};
 
-// The hole card's cover rests a few pixels off the card it covers (the dealer's
-// second card); it is that much larger on every side, and a little more for
-// the rounded corners, so no strip of the card shows.
+// The hole card's cover flies in the deck builder's frame to a point a few
+// pixels off the hole card's in the draw pool's frame; the draw pool sits that
+// far inside the builder, so the cover lands exactly on the card. The cover is
+// the card's back, at the card's own size.
 inline constexpr platform::Vec2 coverOffset{moves::coverX - (moves::firstPosX + 2 * moves::cardStep),
                                             moves::coverY - moves::dealerCardY};
-inline constexpr float coverMargin = 4;
-inline constexpr platform::Vec2 coverSize{cardSize.x + 2 * (coverOffset.x + coverMargin),
-                                          cardSize.y + 2 * (coverOffset.y + coverMargin)};
+inline constexpr platform::Vec2 deckBuilder{cardPool.x - coverOffset.x, cardPool.y - coverOffset.y};
+inline constexpr platform::Vec2 coverSize = cardSize;
 
 inline constexpr platform::Vec2 splitLeft{-230, -220};
 inline constexpr platform::Vec2 splitRight{230, -220};
@@ -74,6 +73,33 @@ inline constexpr float betStepX = 150;
 inline constexpr platform::Vec2 handResultSize{220, 70};
 inline constexpr platform::Vec2 handResult{betStepX + betButtonSize.x / 2 + 20 + handResultSize.x / 2, betRowY};
 static_assert(betRowY - betButtonSize.y / 2 >= bannerTop && middleRowY - slideButtonSize.y / 2 >= bannerTop);
+
+// The shoe the cards come out of: its mouth lies where a dealt card starts.
+inline constexpr platform::Vec2 shoe{cardPool.x + 10, cardPool.y + 20};
+inline constexpr platform::Vec2 shoeSize{250, 300};
+
+// The stake on the felt, left of the player's hand: a stack of chips in a
+// printed ring with its amount under it; a split hand's stack lies left of
+// the left hand and right of the right hand.
+inline constexpr platform::Vec2 chipSize{92, 92};
+inline constexpr float chipStep = 9;  // each chip of a stack this far above the one under it
+inline constexpr platform::Vec2 betSpot{-400, -300};
+inline constexpr platform::Vec2 betSpotSize{170, 170};
+inline constexpr platform::Vec2 splitStakeLeft{-430, -200};
+inline constexpr platform::Vec2 splitStakeRight{430, -200};
+inline constexpr float stakeAmountBelow = 100;  // from a stack's foot to its amount
+inline constexpr platform::Vec2 stakeAmountSize{200, 50};
+inline constexpr float chipSlideSeconds = 0.6f;
+inline constexpr int chipsInAStack = 10;
+
+// The table's rules, printed small across the felt between the hands.
+inline constexpr platform::Vec2 rulesPrint{0, -72};
+inline constexpr platform::Vec2 rulesPrintSize{900, 96};
+
+// "BET" over the amount between the - and + buttons (a split button offered
+// in the middle row covers it for the moment).
+inline constexpr platform::Vec2 betCaption{0, betRowY + 48};
+inline constexpr platform::Vec2 betCaptionSize{160, 34};
 
 inline constexpr platform::Vec2 backButton{-440, 690};
 inline constexpr platform::Vec2 hudPanel{0, 840};

@@ -8,13 +8,13 @@ inline constexpr platform::Vec2 title{0, 600};
 inline constexpr platform::Vec2 titleSize{800, 140};
 inline constexpr platform::Vec2 hudPanel{0, 840};
 
-inline constexpr platform::Vec2 menuButtonSize{240, 110};
+inline constexpr platform::Vec2 menuButtonSize{270, 110};  // room for an icon and the word, inside the screen
 inline constexpr float leftX = -400, rightX = 400;        // the two button columns at rest
 inline constexpr float leftOutX = -800, rightOutX = 800;  // slid away while the table shows
 inline constexpr float slideSeconds = 0.3f;
 inline constexpr float topRowY = 420, rowStep = 170;
 
-inline constexpr platform::Vec2 missionAlert{105, 45};  // on the missions button
+inline constexpr platform::Vec2 missionAlert{menuButtonSize.x / 2 - 15, 45};  // on the missions button's corner
 inline constexpr platform::Vec2 missionAlertSize{44, 44};
 
 inline constexpr platform::Vec2 shopButton{leftX, topRowY - 3 * rowStep};  // under the left column; it stays put

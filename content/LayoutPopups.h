@@ -32,6 +32,7 @@ inline constexpr float captionX = -250;
 inline constexpr platform::Vec2 captionSize{360, 80};
 inline constexpr float switchX = 300;
 inline constexpr platform::Vec2 switchSize{220, 96};
+inline constexpr float switchCaptionShift = switchSize.y * 0.3f;  // ON and OFF stand clear of the knob
 // The rows, 140 apart: a switch is 96 high.
 inline constexpr float nameRowY = 500, musicRowY = 360, sfxRowY = 220, dealSpeedRowY = 80, softTotalsRowY = -60;
 inline constexpr platform::Vec2 nameValue{20, nameRowY};
@@ -118,6 +119,7 @@ inline constexpr platform::Vec2 title{0, 650};
 inline constexpr platform::Vec2 titleSize{600, 90};
 inline constexpr platform::Vec2 chart{40, 330};  // the plot; its range labels sit to its left
 inline constexpr platform::Vec2 chartSize{760, 440};
+inline constexpr float chartRightMargin = 40;  // room after the last step
 inline constexpr platform::Vec2 chartBack{0, 330}, chartBackSize{880, 500};
 inline constexpr platform::Vec2 rangeLabelSize{140, 50};
 inline constexpr float rangeLabelX = -430;  // left edge of the range labels

@@ -10,6 +10,7 @@
 #include "rewards/Timer.h"
 #include "screens/HomeScreen.h"
 #include "screens/SettingsScript.h"
+#include "screens/SwitchLook.h"
 #include "services/SoundManager.h"
 
 namespace cardova::content {
@@ -72,22 +73,36 @@ SettingsScreenParts addSettingsScreen(MenuParts& menu) {
         ui::button("EditNameButton", content, "blue", "EDIT", {L::switchX, L::nameRowY}, L::switchSize);
     platform::bindClick(edit, parts.settings, &SettingsScript::onEditNAmeClick);
 
-    // The switches' captions are their state; a fresh install shows them on.
-    auto switchRow = [&](const char* captionName, const char* text, const char* buttonName, const char* state,
-                         float y, void (SettingsScript::*onClick)()) {
+    // The switches' captions are their state (a fresh install shows them on);
+    // the track lights and its knob moves with it.
+    auto row = [&](const char* captionName, const char* text, const char* buttonName, const char* state, float y,
+                   void (SettingsScript::*onClick)(), const char* style) {
         caption(captionName, text, y);
-        platform::Button& button = ui::button(buttonName, content, "green", state, {L::switchX, y}, L::switchSize);
+        platform::Button& button = ui::button(buttonName, content, style, state, {L::switchX, y}, L::switchSize);
         platform::bindClick(button, parts.settings, onClick);
         return button.gameObject().findChild("Label")->getRef<platform::Text>();
     };
-    settings.music = switchRow("MusicCaption", "Music", "MusicButton", "ON", L::musicRowY, &SettingsScript::onMusicClick);
-    settings.sfx =
-        switchRow("SfxCaption", "Sound effects", "SfxButton", "ON", L::sfxRowY, &SettingsScript::onSFXClick);
-    // The table's switches; the screen writes their captions from the saved values as it opens.
-    settings.dealSpeed = switchRow("DealSpeedCaption", "Deal speed", "DealSpeedButton", "1x", L::dealSpeedRowY,
-                                   &SettingsScript::onDealSpeedClick);
-    settings.softTotals = switchRow("SoftTotalsCaption", "Soft totals", "SoftTotalsButton", "ON", L::softTotalsRowY,
-                                    &SettingsScript::onSoftTotalsClick);
+    auto switchRow = [&](const char* captionName, const char* text, const char* buttonName, float y,
+                         void (SettingsScript::*onClick)()) {
+        auto label = row(captionName, text, buttonName, "ON", y, onClick, "green");
+        platform::GameObject& button = *label->gameObject().parent();
+        auto& look = button.add<SwitchLook>();
+        look.caption = label;
+        look.picture = button.getRef<platform::Image>();
+        look.onSprite = sprites::switchOn;
+        look.offSprite = sprites::switchOff;
+        look.captionShift = L::switchCaptionShift;
+        button.get<platform::Image>()->sprite = sprites::switchOn;
+        return label;
+    };
+    settings.music = switchRow("MusicCaption", "Music", "MusicButton", L::musicRowY, &SettingsScript::onMusicClick);
+    settings.sfx = switchRow("SfxCaption", "Sound effects", "SfxButton", L::sfxRowY, &SettingsScript::onSFXClick);
+    // The table's options; the screen writes their captions from the saved values as it opens.
+    // The deal speed steps through its values, so it is a plain button that shows the one in use.
+    settings.dealSpeed = row("DealSpeedCaption", "Deal speed", "DealSpeedButton", "1x", L::dealSpeedRowY,
+                             &SettingsScript::onDealSpeedClick, "blue");
+    settings.softTotals =
+        switchRow("SoftTotalsCaption", "Soft totals", "SoftTotalsButton", L::softTotalsRowY, &SettingsScript::onSoftTotalsClick);
 
     platform::Button& privacy =
         ui::button("PrivacyPolicyButton", content, "blue", "PRIVACY POLICY", {0, L::privacyY}, L::linkSize);

@@ -15,7 +15,18 @@ inline std::string dealerCaption(const std::string& result) { return dealerPrefi
 inline const std::string handGlow = "hand:glow";  // the mark under the split hand being played
 // A button background in a colour style: "green", "red", "blue", "gold", "grey".
 inline std::string button(const std::string& style) { return "button:" + style; }
+// A settings switch, lit or dark; its caption says ON or OFF.
+inline const std::string switchOn = "switch:on";
+inline const std::string switchOff = "switch:off";
+// A home button's icon, e.g. "icon:play".
+inline const std::string iconPrefix = "icon:";
+inline std::string icon(const std::string& name) { return iconPrefix + name; }
 inline const std::string felt = "felt";
+inline const std::string shoe = "shoe";          // where the cards come from
+inline const std::string betSpot = "betspot";    // the ring the stake lies in
+// A chip of the bet ladder, e.g. "chip:20".
+inline const std::string chipPrefix = "chip:";
+inline std::string chip(int value) { return chipPrefix + std::to_string(value); }
 inline const std::string panel = "panel";        // a dark rounded panel (popups, HUD strip)
 inline const std::string hudStrip = "hud:strip";
 inline const std::string coinToken = "token:coin";

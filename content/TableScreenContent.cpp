@@ -1,7 +1,9 @@
 #include "content/TableScreenContent.h"
 
+#include <cstdio>
 #include <string>
 
+#include "betting/BetSpot.h"
 #include "betting/GamePlayScreen.h"
 #include "betting/HandResultFigure.h"
 #include "content/Layout.h"
@@ -13,6 +15,7 @@
 #include "table/CardPool.h"
 #include "table/CardRowLayout.h"
 #include "table/GamePlayHUD.h"
+#include "table/Outcomes.h"
 #include "table/TableMoves.h"
 
 namespace cardova::content {
@@ -63,20 +66,20 @@ void buildBadges(GameObject& root, GamePlayHUD& t) {
     const Vec2 p = L::playerBadges, l = L::splitLeftBadge, r = L::splitRightBadge;
     t.Burst = badge(layer, "Burst", "BUST", p);
     t.Win = badge(layer, "Win", "WIN", p);
-    t.Draw = badge(layer, "Draw", "DRAW", p);
+    t.Draw = badge(layer, "Draw", "PUSH", p);
     t.Lost = badge(layer, "Lost", "LOST", p);
     t.Blackjack = badge(layer, "Blackjack", "BLACKJACK", p);
     t.Burst1 = badge(layer, "Burst1", "BUST", l);
     t.Win1 = badge(layer, "Win1", "WIN", l);
-    t.Draw1 = badge(layer, "Draw1", "DRAW", l);
+    t.Draw1 = badge(layer, "Draw1", "PUSH", l);
     t.Lost1 = badge(layer, "Lost1", "LOST", l);
     t.Burst2 = badge(layer, "Burst2", "BUST", r);
     t.Win2 = badge(layer, "Win2", "WIN", r);
-    t.Draw2 = badge(layer, "Draw2", "DRAW", r);
+    t.Draw2 = badge(layer, "Draw2", "PUSH", r);
     t.Lost2 = badge(layer, "Lost2", "LOST", r);
     t.burstDealer = dealerBadge(layer, "burstDealer", "BUSTS");
     t.winDealer = dealerBadge(layer, "winDealer", "WINS");
-    t.drawDealer = dealerBadge(layer, "drawDealer", "TIES");
+    t.drawDealer = dealerBadge(layer, "drawDealer", "PUSH");
     t.lostDealer = dealerBadge(layer, "lostDealer", "LOSES");
     t.blackjackDealer = dealerBadge(layer, "blackjackDealer", "BLACKJACK");
 }
@@ -123,12 +126,54 @@ void buildHands(GameObject& root, GamePlayHUD& t, CardPool& deck) {
     // Drawn after the hands, so a card in flight passes over the landed ones.
     GameObject& builder = deck.gameObject();
     builder.setAsLastSibling();
-    GameObject& pool = container("RandomCardPool", builder, {0, 0});
+    GameObject& pool = container("RandomCardPool", builder, L::coverOffset);
     deck.randomCardPool = pool.ref();
     t.randomCardPool = pool.ref();
     GameObject& back = ui::picture("CardBack", builder, sprites::cardBack, {0, 0}, L::coverSize).gameObject();
     back.SetActive(false);
     deck.holder = back.ref();
+}
+
+// The main rules, with the figures the table's own settlements pay.
+std::string rulesText() {
+    const auto paid = [](const Settlement& s) {
+        for (std::size_t i = 0; i < s.stepCount; ++i)
+            if (s.steps[i].kind == StepKind::Payout) return s.steps[i].multiplier;
+        return 0.0f;
+    };
+    const auto times = [](float k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%gx", static_cast<double>(k));
+        return std::string(text);
+    };
+    const float natural = paid(naturalOutcome(20));
+    const float win = paid(standOutcome(18, 20, kWinMultiplier).value_or(Settlement{}));
+    return "DEALER STANDS ON ALL 17s\nBlackjack pays " + times(natural) + " the bet \u00B7 A win pays " + times(win) +
+           " \u00B7 A push returns the bet";
+}
+
+// The stake's chips: one spot for the hand, one beside each split hand.
+void buildStakes(GameObject& root, GamePlayScreen& betting, GamePlayHUD& table) {
+    auto& spot = root.add<BetSpot>();
+    spot.betting = betting.ref<GamePlayScreen>();
+    spot.table = table.ref<GamePlayHUD>();
+    spot.chipValues.assign(betting.BetAmount.begin(), betting.BetAmount.end());
+    spot.chipSpritePrefix = sprites::chipPrefix;
+    spot.chipStep = L::chipStep;
+    spot.maxChips = L::chipsInAStack;
+    spot.slideSeconds = L::chipSlideSeconds;
+    GameObject& chip = ui::picture("Chip", root, sprites::chip(20), {0, 0}, L::chipSize).gameObject();
+    chip.SetActive(false);
+    spot.chipTemplate = chip.ref();
+    const Vec2 places[] = {L::betSpot, L::splitStakeLeft, L::splitStakeRight};
+    for (std::size_t i = 0; i < spot.spots.size(); ++i) {
+        const std::string n = std::to_string(i);
+        GameObject& stack = ui::element("Stake" + n, root, places[i], L::chipSize);
+        platform::Text& amount = ui::label("StakeAmount" + n, stack, "", {0, -L::stakeAmountBelow}, L::stakeAmountSize, 34);
+        amount.bold = true;
+        stack.SetActive(false);
+        spot.spots[i] = {stack.ref(), amount.ref<platform::Text>()};
+    }
 }
 
 platform::Button& slider(GameObject& root, const char* name, const char* style, const char* caption, float x,
@@ -171,24 +216,33 @@ TableScreenParts buildTableScreen() {
     betting.slides = {L::buttonIn, L::buttonOut, L::bet2XIn, L::bet2XOut, L::surrenderIn, L::surrenderOut};
     platform::bindClick(*parts.hud.button, parts.betting, &GamePlayScreen::onPlayerHUDClick);
 
-    GameObject& deckObject = ui::element("CardPool", root, L::cardPool, L::cardSize);
+    // Under everything else of the table: the shoe, the rules and the bet spot.
+    ui::picture("Shoe", root, sprites::shoe, L::shoe, L::shoeSize);
+    platform::Text& rules = ui::label("TableRules", root, rulesText(), L::rulesPrint, L::rulesPrintSize, 30);
+    rules.color = {236, 214, 150, 200};
+    ui::picture("BetSpot", root, sprites::betSpot, L::betSpot, L::betSpotSize);
+
+    GameObject& deckObject = ui::element("CardPool", root, L::deckBuilder, L::cardSize);
     auto& deck = deckObject.add<CardPool>();
     parts.deck = deck.ref<CardPool>();
     deck.gamePlayHudRef = parts.table;
     table.cardPool = parts.deck;
     buildCardTemplates(root, deck);
     buildTotals(root, table);
+    buildStakes(root, betting, table);
     buildHands(root, table, deck);
     buildBadges(root, table);
 
+    // Before the buttons: a split button offered in its row covers it.
+    ui::label("BetCaption", root, "BET", L::betCaption, L::betCaptionSize, 28).color = {236, 214, 150, 255};
     using L::buttonIn, L::buttonOut;
     platform::Button& deal = slider(root, "DealButton", "green", "DEAL", buttonIn, L::dealY);
     platform::Button& hit = slider(root, "HitButton", "blue", "HIT", buttonOut, L::topRowY);
     platform::Button& stand = slider(root, "StandButton", "red", "STAND", buttonOut, L::middleRowY);
     platform::Button& bet2X = slider(root, "Bet2XButton", "gold", "BET 2X", L::bet2XIn, L::middleRowY);
-    platform::Button& surrender = slider(root, "SurrenderButton", "grey", "GIVE UP", L::surrenderOut, L::topRowY);
+    platform::Button& surrender = slider(root, "SurrenderButton", "grey", "SURRENDER", L::surrenderOut, L::topRowY);
     platform::Button& doubleDown =
-        ui::button("DoubleDownButton", root, "gold", "DOUBLE", {0, L::topRowY}, L::smallButtonSize);
+        ui::button("DoubleDownButton", root, "gold", "DOUBLE DOWN", {0, L::topRowY}, L::smallButtonSize);
     platform::Button& split = ui::button("SplitButton", root, "gold", "SPLIT", {0, L::middleRowY}, L::smallButtonSize);
     platform::Button& minus =
         ui::button("MinusBetButton", root, "blue", "-", {-L::betStepX, L::betRowY}, L::betButtonSize);
@@ -227,6 +281,10 @@ TableScreenParts buildTableScreen() {
     betting.doubleDownButton = doubleDown.gameObject().ref();
     betting.currentBetAmount = bet.ref<platform::Text>();
 
+    if (auto* spot = root.get<BetSpot>()) {
+        spot->toPlayer = parts.hud.coinIcon;
+        spot->toDealer = root.findChild("Shoe")->ref();
+    }
     table.effectMaker = effect(root, "CoinEffect", sprites::coinToken, L::coinTokens, parts.hud.coinIcon)
                             .ref<CollectionEffectMaker>();
     betting.xpAnimMaker =

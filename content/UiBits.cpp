@@ -37,6 +37,21 @@ platform::Button& button(const std::string& name, platform::GameObject& parent, 
     return b;
 }
 
+platform::Button& iconButton(const std::string& name, platform::GameObject& parent, const std::string& style,
+                             const std::string& caption, const std::string& icon, platform::Vec2 pos,
+                             platform::Vec2 size) {
+    platform::Button& b = button(name, parent, style, caption, pos, size);
+    const float side = size.y * 0.62f, margin = size.y * 0.2f;
+    const float iconX = -size.x / 2 + margin + side / 2;
+    picture("Icon", b.gameObject(), sprites::icon(icon), {iconX, 0}, {side, side});
+    if (platform::GameObject* word = b.gameObject().findChild("Label")) {
+        const float left = iconX + side / 2 + margin / 2, right = size.x / 2 - margin / 2;
+        word->setAnchoredPosition({(left + right) / 2, 0});
+        word->setSize({right - left, size.y});
+    }
+    return b;
+}
+
 platform::Image& progressBar(const std::string& prefix, platform::GameObject& parent, platform::Vec2 pos,
                              platform::Vec2 size) {
     picture(prefix + "BarBack", parent, sprites::barBack, pos, size);

@@ -18,6 +18,10 @@ platform::Text& label(const std::string& name, platform::GameObject& parent, con
                       platform::Vec2 pos, platform::Vec2 size, int fontSize,
                       platform::TextAlign align = platform::TextAlign::Center);
 // A button with a picture and a caption child named "Label".
+// A button with an icon left of its word; the word takes the room that is left.
+platform::Button& iconButton(const std::string& name, platform::GameObject& parent, const std::string& style,
+                             const std::string& caption, const std::string& icon, platform::Vec2 pos,
+                             platform::Vec2 size);
 platform::Button& button(const std::string& name, platform::GameObject& parent, const std::string& style,
                          const std::string& caption, platform::Vec2 pos, platform::Vec2 size);
 // A bar that fills from the left: "<prefix>BarBack" under "<prefix>BarFill",

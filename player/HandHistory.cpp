@@ -126,7 +126,11 @@ Summary summarize(const platform::RecordTable& t, std::size_t chartHands) {
             s.movesRated += h->moves;
             s.movesMatched += std::min(*h->movesMatched, h->moves);
         }
-        if (i >= chartFrom) s.balances.push_back(h->balance);
+        if (i >= chartFrom) {
+            // The line starts where the first hand shown started from.
+            if (s.balances.empty()) s.balances.push_back(clampInt(std::int64_t{h->balance} - net));
+            s.balances.push_back(h->balance);
+        }
     }
     return s;
 }

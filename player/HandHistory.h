@@ -42,7 +42,8 @@ struct Summary {
     std::int64_t biggestWin = 0;  // the best net result of one hand
     std::int64_t net = 0;         // payouts less stakes
     int movesRated = 0, movesMatched = 0;
-    std::vector<int> balances;    // after each of the last chartHands hands, oldest first
+    // The balance before the first of the last chartHands hands, then after each of them, oldest first.
+    std::vector<int> balances;
 };
 Summary summarize(const platform::RecordTable& table, std::size_t chartHands = 200);
 

@@ -33,6 +33,12 @@ void UserStatsManager::showLevel(int value) {
 
 ProgressBarNewScript* UserStatsManager::progressBar() const { return barAnimator(playerXPProgress); }
 
+void UserStatsManager::OnEnable() {
+    if (!PP::HasKey(GameGlobal::PLAYERNAME)) return;  // Start creates it
+    if (auto* l = playerName.get(); l && l->text.empty())
+        l->text = platform::utf8::valid(PP::GetString(GameGlobal::PLAYERNAME));
+}
+
 void UserStatsManager::Start() {
     // Name.
     if (PP::HasKey(GameGlobal::PLAYERNAME)) {

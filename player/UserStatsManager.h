@@ -25,6 +25,9 @@ public:
     platform::Ref<platform::Image> playerXPProgress;
 
     void Start() override;
+    // Shows the saved name the moment the panel is shown, so it never reads
+    // blank for the frame before Start runs.
+    void OnEnable() override;
 
     // The coin label shows the saved balance, unless a count-up holds it.
     // The panel keeps no balance of its own: the saved one is the only one.

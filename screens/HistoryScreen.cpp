@@ -89,9 +89,10 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
         auto yOf = [&](int b) {
             return hi == lo ? 0.0f : bottom + static_cast<float>((b - lo) / span) * h;
         };
-        const float step = balances.size() > 1 ? w / static_cast<float>(balances.size() - 1) : w;
+        const float room = std::max(w - rightMargin, lineWidth);
+        const float step = balances.size() > 1 ? room / static_cast<float>(balances.size() - 1) : room;
         float px = left, py = yOf(balances[0]);
-        if (balances.size() == 1) line(left, py, left + w, py);
+        if (balances.size() == 1) line(left, py, left + room, py);
         for (std::size_t i = 1; i < balances.size(); ++i) {
             const float x = left + step * static_cast<float>(i), y = yOf(balances[i]);
             line(px, py, x, py);

@@ -22,6 +22,7 @@ public:
     platform::Ref<platform::GameObject> segmentTemplate;
     platform::Ref<platform::Text> chartTop, chartBottom, chartEmpty;
     float lineWidth = 4;
+    float rightMargin = 0;  // the plot's last step ends this far short of its right side
     int chartHands = 200;
 
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "services/SoundManager.h"
 #include "table/AceRule.h"
 #include "table/CardPool.h"
@@ -217,9 +218,42 @@ void GamePlayHUD::markActiveHand(int side) {
 }
 
 void GamePlayHUD::revealHoleCard() {
-    setActive(hiddenCard, false);
     dealerScore_ += hiddenCardValue;
-    showScore(dealerScore, dealerScore_);
+    turnHoleCard();
+}
+
+void GamePlayHUD::turnHoleCard() {
+    GameObject* cover = hiddenCard.get();
+    if (holeTurning_ || !cover || !cover->activeSelf()) return;
+    holeTurning_ = true;
+    StartCoroutine(holeCardFlip(dealerScore_));
+}
+
+Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
+    MoveInFlight move(*this);
+    const float half = times_.holeFlip / 2;
+    const Ref<GameObject> coverRef = hiddenCard;
+    const Ref<Card> holeRef = holeCard_;
+    platform::TweenHandle shrink{0};  // none yet
+    if (GameObject* cover = coverRef.get()) shrink = tween::scaleX(*cover, 0, half);
+    co_await WaitForSeconds{half};
+    shrink.cancel();
+    if (GameObject* cover = coverRef.get()) {
+        cover->SetActive(false);
+        cover->setLocalScale(platform::Vec3::one());
+    }
+    Card* hole = holeRef.get();
+    if (!hole) co_return;  // the table was cleared meanwhile
+    GameObject& face = hole->gameObject();
+    const platform::Vec3 full = face.localScale();
+    face.setLocalScale({0, full.y, full.z});
+    if (auto* image = face.get<platform::Image>()) image->setEnabled(true);
+    platform::TweenHandle grow = tween::scaleX(face, full.x, half);
+    co_await WaitForSeconds{half};
+    grow.cancel();
+    if (!(hole = holeRef.get())) co_return;
+    hole->gameObject().setLocalScale(full);
+    showScore(dealerScore, dealerTotal);
 }
 
 // ---- end of a hand, reset and leaving -----------------------------------------
@@ -326,6 +360,7 @@ void GamePlayHUD::ResetGame() {
     cardTemplates.clear();
     cardPoolList.clear();
     if (GameObject* cover = hiddenCard.get()) GameObject::destroy(*cover);
+    holeCard_ = {};
     for (auto* hand : {&playerCards, &dealerCards})
         if (GameObject* h = hand->get()) h->setLocalPosition({0, h->localPosition().y, 0});
 }

@@ -98,6 +98,8 @@ public:
     // turn, no card on its way and the hit and stand buttons at rest.
     bool canTakePlayerAction() const;
     TablePhase phase() const { return phase_; }
+    // No card, cover or turning hole card is on its way.
+    bool cardsAtRest() const { return movesInFlight_ == 0; }
     // The cards on view and the moves open now (none unless a move may start);
     // `view` is this table's tableView().
     TableView tableView() const;
@@ -134,6 +136,7 @@ private:
     platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
     platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
     platform::Routine enableUIafterSurrender();
+    platform::Routine holeCardFlip(int dealerTotal);
 
     // A random card of the pool; none (and the hand called off) when it has no card.
     Card* drawCard();
@@ -147,7 +150,11 @@ private:
     void SetResultOnRightSideIsDone();
     void bustEnd();
 
+    // Adds the hole card's count to the dealer's total and turns the card over.
     void revealHoleCard();
+    // Turns the hole card face up, once; the dealer's total shows `dealerTotal`
+    // when the face is up.
+    void turnHoleCard();
     // A total shows only while its hand has cards.
     void showScore(platform::Ref<platform::Text>& label, int value);
     // A player's total, with both counts while it is soft and still in play.
@@ -175,6 +182,7 @@ private:
     void setBet2XPressable(bool on);
 
     moves::MoveTimes times_ = moves::times;
+    platform::Ref<Card> holeCard_;  // dealt face down: its face is not drawn until it turns
 };
 
 }  // namespace cardova

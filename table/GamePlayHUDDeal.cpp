@@ -3,6 +3,7 @@
 #include "betting/GamePlayScreen.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "table/AceRule.h"
 #include "table/CardPool.h"
 #include "table/TableMotion.h"
@@ -57,20 +58,22 @@ Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
     if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, times_.cardFlight);
     const int count = getCardValue(*card);
     addByAceRule(playerScore_, playerAcecardCount, count);
-    showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
+    const int total = playerScore_, softAces = playerAcecardCount, opening = initialCardCount;
     if (initialCardCount == 1) {
         firstCardName = cardNameText(card->cardName);
         playerScoreSplit_1 = count;
-        showScore(playerScoreSplit1, playerScoreSplit_1);
     } else if (initialCardCount == 3) {
         secondCardName = cardNameText(card->cardName);
         playerScoreSplit_2 = count;
-        showScore(playerScoreSplit2, playerScoreSplit_2);
     }
 
     co_await WaitForSeconds{times_.playerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCards.get());
+    // Each total changes as its card lands.
+    showTotal(playerScore, total, softAces, unsplitInPlay());
+    if (opening == 1) showScore(playerScoreSplit1, count);
+    if (opening == 3) showScore(playerScoreSplit2, count);
     if (playerScore_ == 21) {
         co_await WaitForSeconds{times_.naturalPause};
         setActive(Blackjack, true);
@@ -87,12 +90,13 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
     if (!card) co_return;
     Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY, times_.cardFlight);
     const int count = getCardValue(*card);
-    if (initialCardCount == 2) {
-        dealerScore_ = count;
-        showScore(dealerScore, dealerScore_);
-    }
+    const bool upCard = initialCardCount == 2;
+    if (upCard) dealerScore_ = count;
     if (count == kAceCount) ++dealerAceCardCount;
     if (initialCardCount == 4) {
+        // Dealt face down: only its back, the cover, is drawn until it turns.
+        holeCard_ = cardRef;
+        if (auto* face = card->gameObject().get<platform::Image>()) face->setEnabled(false);
         if (dealerScore_ >= 11 && count == kAceCount) {
             hiddenCardValue = 1;
             --dealerAceCardCount;
@@ -105,6 +109,7 @@ Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
     co_await WaitForSeconds{times_.dealerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, dealerCards.get());
+    if (upCard) showScore(dealerScore, count);
     // After the up card the second player card follows; after the hole card
     // no card is dealt, so none is drawn.
     if (initialCardCount < 4) {

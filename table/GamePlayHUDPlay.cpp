@@ -29,11 +29,12 @@ Routine GamePlayHUD::deployPlayPlayerCard(Ref<Card> cardRef) {
     tween::moveLocalX(*playerCards, playerCards->localPosition().x + offsetParent, times_.cardFlight);
     Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY, times_.cardFlight);
     addByAceRule(playerScore_, playerAcecardCount, getCardValue(*card));
-    showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
+    const int total = playerScore_, softAces = playerAcecardCount;
 
     co_await WaitForSeconds{times_.playerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCards.get());
+    showTotal(playerScore, total, softAces, unsplitInPlay());
     postHitCheck();
 }
 
@@ -77,11 +78,12 @@ Routine GamePlayHUD::deployPlayDealerCard(Ref<Card> cardRef) {
     tween::moveLocalX(*dealerCards, dealerCards->localPosition().x + offsetParent, times_.cardFlight);
     Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY, times_.cardFlight);
     addByAceRule(dealerScore_, dealerAceCardCount, getCardValue(*card));
-    showScore(dealerScore, dealerScore_);
+    const int total = dealerScore_;
 
     co_await WaitForSeconds{times_.dealerLanding};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, dealerCards.get());
+    showScore(dealerScore, total);
     dealerCardContinuation();
 }
 
@@ -111,11 +113,8 @@ void GamePlayHUD::runStand() {
         gamePlayScreen->tweenSurrenderButton(false);
         hideDoubleDownButton();
         slideHitAndStand(false);
-        setActive(hiddenCard, false);
-        if (!isHiddenCardShown) {
-            dealerScore_ += hiddenCardValue;
-            showScore(dealerScore, dealerScore_);
-        }
+        if (!isHiddenCardShown) dealerScore_ += hiddenCardValue;
+        turnHoleCard();
         once = true;
     }
     enterPhase(TablePhase::DealerTurn);

@@ -79,11 +79,12 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
     if (!card) co_return;
     Flight flight = sendSplitCard(card->gameObject(), moves::splitLeftX, times_.splitFlight);
     addByAceRule(playerScoreSplit_1, playerAcecardCount1, getCardValue(*card));
-    showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, leftInPlay());
+    const int total = playerScoreSplit_1, softAces = playerAcecardCount1;
 
     co_await WaitForSeconds{times_.splitFlight};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCardSplit_1.get());
+    showTotal(playerScoreSplit1, total, softAces, leftInPlay());
     if (playerScoreSplit_1 >= 21) {
         if (playerScoreSplit_1 > 21) setActive(Burst1, true);
         checkOnce = true;
@@ -100,11 +101,12 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
     if (!card) co_return;
     Flight flight = sendSplitCard(card->gameObject(), moves::splitRightX, times_.splitFlight);
     addByAceRule(playerScoreSplit_2, playerAcecardCount2, getCardValue(*card));
-    showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, rightInPlay());
+    const int total = playerScoreSplit_2, softAces = playerAcecardCount2;
 
     co_await WaitForSeconds{times_.splitFlight};
     if (!(card = cardRef.get())) co_return;
     land(card->gameObject(), flight, playerCardSplit_2.get());
+    showTotal(playerScoreSplit2, total, softAces, rightInPlay());
     if (playerScoreSplit_2 < 21) co_return;
 
     if (!isHiddenCardShown) {
@@ -136,23 +138,19 @@ void GamePlayHUD::splitStandPath() {
         checkOnce = true;
         return;
     }
-    setActive(hiddenCard, false);
     if (!isHiddenCardShown) {
         dealerScore_ += hiddenCardValue;
         isHiddenCardShown = true;
-        showScore(dealerScore, dealerScore_);
     }
+    turnHoleCard();
     SetResultOnRightSideIsDone();
 }
 
 void GamePlayHUD::SetResultOnRightSideIsDone() {
     if (!once) {
         playSound("ButtonSound");
-        setActive(hiddenCard, false);
-        if (!isHiddenCardShown) {
-            dealerScore_ += hiddenCardValue;
-            showScore(dealerScore, dealerScore_);
-        }
+        if (!isHiddenCardShown) dealerScore_ += hiddenCardValue;
+        turnHoleCard();
         slideHitAndStand(false);
         once = true;
     }

@@ -32,6 +32,7 @@ struct HandState {
     bool issplitClicked = false;        // the pair was split
     bool isLeftPlayerDone = false;      // the left split hand is over, the right one plays
     bool isHiddenCardShown = false;     // the hole card is turned up
+    bool holeTurning_ = false;          // the hole card has started turning over (once a hand)
     bool isDoubleDownButtonOff = false; // double down is no longer offered this hand
     bool once = false;                  // the stand's turn-over (hole card, buttons away) has run
     bool checkOnce = false;             // the split hands' turn-over has run

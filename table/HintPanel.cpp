@@ -1,6 +1,7 @@
 #include "table/HintPanel.h"
 
-#include <cstdio>
+#include <cmath>
+#include <string>
 
 #include "platform/Log.h"
 #include "services/SoundManager.h"
@@ -14,14 +15,28 @@ namespace {
 
 using motion::setActive;
 
+// The move as the table's buttons and the help name it.
+const char* moveWords(Move move) {
+    switch (move) {
+        case Move::Stand: return "STAND";
+        case Move::Hit: return "HIT";
+        case Move::Double: return "DOUBLE DOWN";
+        case Move::Split: return "SPLIT";
+        case Move::Surrender: return "SURRENDER";
+    }
+    return "?";
+}
+
+// "STAND: you lose 35": what the move gives, on average, for every 100 bet
+// (the panel's title says so).
 std::string rowText(const MoveValue& mv, bool best) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.2f", mv.value < 0 ? -mv.value : mv.value);
-    // A true minus sign reads better than a hyphen on the felt.
-    const std::string sign = digits == std::string("0.00") ? "" : mv.value < 0 ? "\u2212" : "+";
-    std::string name(moveText(mv.move));
-    for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return name + "   " + sign + digits + (best ? "   BEST" : "");
+    const long per100 = std::lround(mv.value * 100);
+    std::string text = std::string(moveWords(mv.move)) + ": ";
+    if (per100 == 0)
+        text += "you break even";
+    else
+        text += (per100 > 0 ? "you win " : "you lose ") + std::to_string(per100 > 0 ? per100 : -per100);
+    return best ? text + "  \u2190 BEST MOVE" : text;
 }
 
 }  // namespace

@@ -35,12 +35,17 @@ struct MoveTimes {
     float labelDelay = 0.001f;
     float buttonSlide = 0.3f;
     float surrenderPause = 0.1f;
+    // The hole card turning over: half the back shrinking, half the face
+    // growing. Shorter than a dealer card's landing, so the total it shows
+    // never overtakes the next card's.
+    float holeFlip = 0.4f;
     float speed = 1;  // how many times as fast as the table's own timing
 
     constexpr MoveTimes faster(int times) const {
         const float k = times > 1 ? static_cast<float>(times) : 1.0f;
         return {cardFlight / k,  playerLanding / k, dealerLanding / k, naturalPause / k,  splitFlight / k,
-                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k, speed * k};
+                splitStep / k,   labelDelay / k,    buttonSlide / k,   surrenderPause / k, holeFlip / k,
+                speed * k};
     }
 };
 

@@ -25,6 +25,19 @@ void addGameArt(platform::render::PictureBook& book, platform::render::FontCache
     });
     book.addFamily("badge:", [buttons](const std::string& id, int w, int h) { return buttons->badge(id.substr(6), w, h); });
     book.addFamily("button:", [](const std::string& id, int w, int h) { return ButtonArt::button(id.substr(7), w, h); });
+    book.add(sprites::switchOn, [](const std::string&, int w, int h) { return ButtonArt::switchTrack(true, w, h); });
+    book.add(sprites::switchOff, [](const std::string&, int w, int h) { return ButtonArt::switchTrack(false, w, h); });
+    book.add(sprites::shoe, [](const std::string&, int w, int h) { return TableArt::shoe(w, h); });
+    book.add(sprites::betSpot, [](const std::string&, int w, int h) { return TableArt::betSpot(w, h); });
+    book.addFamily(sprites::chipPrefix, [tokens](const std::string& id, int w, int h) -> SurfacePtr {
+        const std::string digits = id.substr(sprites::chipPrefix.size());
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return nullptr;
+        return tokens->chip(std::stoi(digits), w, h);
+    });
+    book.addFamily(sprites::iconPrefix, [buttons](const std::string& id, int w, int h) {
+        return buttons->icon(id.substr(sprites::iconPrefix.size()), w, h);
+    });
     book.add(sprites::felt, [](const std::string&, int w, int h) { return TableArt::felt(w, h); });
     book.add(sprites::panel, [](const std::string&, int w, int h) { return TableArt::panel(w, h); });
     book.add(sprites::hudStrip, [](const std::string&, int w, int h) { return TableArt::hudStrip(w, h); });

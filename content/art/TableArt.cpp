@@ -68,6 +68,37 @@ platform::render::SurfacePtr TableArt::handGlow(int w, int h) {
     return p.take();
 }
 
+platform::render::SurfacePtr TableArt::shoe(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), r = std::min(fw, fh) * 0.1f;
+    const float rim = std::max(2.0f, fw / 60.0f);
+    p.roundRect(fw * 0.03f, fh * 0.03f, fw * 0.97f, fh * 0.97f, r, Rgba::bytes(0, 0, 0, 90));  // its shadow
+    p.roundRect(0, 0, fw * 0.96f, fh * 0.96f, r, Rgba::bytes(74, 44, 30), Rgba::bytes(38, 22, 14));
+    p.roundRectOutline(0, 0, fw * 0.96f, fh * 0.96f, r, rim, Rgba::bytes(214, 176, 92));
+    // The slanted front where the cards come out, lower and lighter.
+    const float mx = fw * 0.1f, my = fh * 0.46f, mw = fw * 0.76f, mh = fh * 0.42f;
+    p.roundRect(mx, my, mw, mh, r * 0.6f, Rgba::bytes(104, 66, 44), Rgba::bytes(60, 36, 24));
+    // The next card's back in the mouth.
+    p.roundRect(mx + mw * 0.1f, my + mh * 0.2f, mw * 0.8f, mh * 0.56f, r * 0.4f, Rgba::bytes(250, 250, 246));
+    p.roundRect(mx + mw * 0.14f, my + mh * 0.27f, mw * 0.72f, mh * 0.42f, r * 0.3f, Rgba::bytes(170, 30, 42),
+                Rgba::bytes(120, 16, 30));
+    p.roundRectOutline(mx, my, mw, mh, r * 0.6f, rim * 0.7f, Rgba::bytes(214, 176, 92, 200));
+    // Brass studs on the top.
+    for (float x : {0.22f, 0.74f}) p.disc(fw * x, fh * 0.2f, fw * 0.05f, Rgba::bytes(250, 220, 140), Rgba::bytes(170, 120, 40));
+    return p.take();
+}
+
+platform::render::SurfacePtr TableArt::betSpot(int w, int h) {
+    Painter p(w, h);
+    if (!p.ok()) return nullptr;
+    const float r = std::min(w, h) / 2.0f - 1, line = std::max(1.5f, r / 20.0f);
+    p.disc(w / 2.0f, h / 2.0f, r, Rgba::bytes(0, 0, 0, 34), Rgba::bytes(0, 0, 0, 16));
+    p.ring(w / 2.0f, h / 2.0f, r - line, line, Rgba::bytes(236, 208, 120, 150));
+    p.ring(w / 2.0f, h / 2.0f, r * 0.86f, line * 0.6f, Rgba::bytes(236, 208, 120, 80));
+    return p.take();
+}
+
 platform::render::SurfacePtr TableArt::white(int w, int h) {
     Painter p(w, h);
     if (!p.ok()) return nullptr;

@@ -107,12 +107,43 @@ TEST_F(ArtTest, DealersBadgesWearTheirOwnPlaqueNotThePlayersColours) {
     const Share win = shareOf(sp::badge("WIN")), lost = shareOf(sp::badge("LOST"));
     ASSERT_GT(win.green, 0.5);
     ASSERT_GT(lost.red, 0.5);
-    for (const char* result : {"WINS", "BUSTS", "LOSES", "TIES"}) {
+    for (const char* result : {"WINS", "BUSTS", "LOSES", "PUSH"}) {
         SCOPED_TRACE(result);
         const Share dealer = shareOf(sp::badge(sp::dealerCaption(result)));
         EXPECT_LT(dealer.green, 0.03);
         EXPECT_LT(dealer.red, 0.03);
         EXPECT_GT(dealer.dark, 0.6);
+    }
+}
+
+// Results are printed plaques, flat and even; every button is raised and
+// shaded, so no badge looks like something to press.
+TEST_F(ArtTest, ResultBadgesAreFlatPlaquesThatNoButtonLooksLike) {
+    namespace sp = cardova::sprites;
+    // The spread of colour down a strip near the left end, clear of the caption and the rim.
+    const auto spread = [&](const std::string& id) {
+        SurfacePtr s = book.paint(id, 300, 88);
+        if (!s) return -1;
+        const int x = s->w / 25;
+        int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+        for (int y = s->h * 3 / 10; y <= s->h * 7 / 10; ++y) {
+            const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+            const int c[3] = {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                              static_cast<int>(p & 0xFF)};
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], c[i]), hi[i] = std::max(hi[i], c[i]);
+        }
+        return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+    };
+    for (const std::string caption : {"WIN", "LOST", "PUSH", "BUST", "BLACKJACK", "DEALER WINS", "DEALER BUSTS",
+                                      "DEALER LOSES", "DEALER PUSH"}) {
+        SCOPED_TRACE(caption);
+        const int d = spread(sp::badge(caption));
+        EXPECT_GE(d, 0);
+        EXPECT_LE(d, 2) << "a badge is one even colour";
+    }
+    for (const char* style : {"green", "red", "blue", "gold", "grey"}) {
+        SCOPED_TRACE(style);
+        EXPECT_GT(spread(sp::button(style)), 20) << "a button is shaded";
     }
 }
 

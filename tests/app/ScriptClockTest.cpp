@@ -224,7 +224,7 @@ TEST(ScriptOnAPipe, EachLineRunsAsItArrivesAndEachDumpReachesTheDriverAtOnce) {
     ASSERT_THAT(home, HasSubstr("button HelpButton")) << "no dump before the input ended";
     // The next line is picked from what was seen.
     game.send("press HelpButton\nwait 0.6\ndump\n");
-    EXPECT_THAT(game.nextDump(), HasSubstr("label \"HOW TO PLAY\""));
+    EXPECT_THAT(game.nextDump(), HasSubstr("label \"HELP\""));
     game.send("press NoSuchButton\n");
     game.closeInput();
     EXPECT_EQ(game.exitCode(), 1);

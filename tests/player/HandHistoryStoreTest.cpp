@@ -87,7 +87,11 @@ TEST(HandHistoryStore, KeepsTheNewestTenThousandHands) {
     EXPECT_EQ(column(file, "SELECT min(balance_after) FROM hand_history"), std::vector<std::string>{"5"});
     const handHistory::Summary s = handHistory::summarize(t);
     EXPECT_EQ(s.hands, 10000);
-    EXPECT_EQ(s.balances.size(), 200u);
+    // The chart: the balance before the first of the last 200 hands (9805 less
+    // its net of +10), then after each of them.
+    ASSERT_EQ(s.balances.size(), 201u);
+    EXPECT_EQ(s.balances.front(), 9795);
+    EXPECT_EQ(s.balances[1], 9805);
     EXPECT_EQ(s.balances.back(), 10004);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "screens/MenuRun.h"
 #include "table/TableFixture.h"
+#include "table/TablePicture.h"
 #include "table/TableOptions.h"
 
 namespace cardova::testing {
@@ -140,6 +141,49 @@ TEST_F(SettingsToTable, SoftTotalsSwitchedOffOnTheScreenShowTheOneTotal) {
     EXPECT_EQ(caption("SoftTotalsButton"), "ON");
     backToTable();
     EXPECT_EQ(aceSixTotal(), "7/17");
+}
+
+// As drawn: a switch that is on is lit green with its knob to the right; off,
+// it is dark with the knob to the left. The deal speed is no switch: it shows
+// the speed in use on a plain button.
+TEST_F(SettingsToTable, SwitchesLookOnOrOffAtAGlanceAndTheDealSpeedShowsItsValue) {
+    ASSERT_NO_FATAL_FAILURE(openSettingsFromTable());
+    TablePicture picture;
+    struct Look {
+        Rgb left, right;
+    };
+    const auto lookOf = [&](const std::string& button) {
+        const platform::GameObject& b = settingsChild(button);
+        const platform::Vec3 at = b.position();
+        const float reach = b.size().x * 0.3f;
+        return Look{picture.at(at.x - reach, at.y), picture.at(at.x + reach, at.y)};
+    };
+    const auto green = [](Rgb c) { return c.g > c.r + 60 && c.g > c.b + 40; };
+    const auto dark = [](Rgb c) { return c.r < 110 && c.g < 110 && c.b < 120 && c.g < c.r + 20; };
+    for (const char* button : {"MusicButton", "SfxButton", "SoftTotalsButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_EQ(caption(button), "ON");
+        ASSERT_TRUE(picture.draw(engine->scene(), 0));
+        const Look on = lookOf(button);
+        EXPECT_TRUE(green(on.left)) << on.left.r << "," << on.left.g << "," << on.left.b;
+        EXPECT_TRUE(on.right.white()) << "the knob";
+
+        ASSERT_TRUE(pressOnSettings(button));
+        step(0.1f);
+        ASSERT_EQ(caption(button), "OFF");
+        ASSERT_TRUE(picture.draw(engine->scene(), 0));
+        const Look off = lookOf(button);
+        EXPECT_FALSE(green(off.left) || green(off.right)) << "no green when off";
+        EXPECT_TRUE(off.left.white()) << "the knob moved left";
+        EXPECT_TRUE(dark(off.right)) << off.right.r << "," << off.right.g << "," << off.right.b;
+    }
+
+    ASSERT_TRUE(pressOnSettings("DealSpeedButton"));
+    step(0.1f);
+    EXPECT_EQ(caption("DealSpeedButton"), "2x");
+    ASSERT_TRUE(picture.draw(engine->scene(), 0));
+    const Look speed = lookOf("DealSpeedButton");
+    EXPECT_FALSE(green(speed.left) || speed.right.white()) << "not drawn as an on/off switch";
 }
 
 }  // namespace

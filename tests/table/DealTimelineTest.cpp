@@ -23,27 +23,32 @@ TEST_F(DealTimeline, FourCardsLandOnTheirSchedule) {
     stack.assign({"NINE", "SIX", "FIVE", "TEN"});
     ASSERT_TRUE(press("DealButton"));
     EXPECT_EQ(table->initialCardCount, 1);
-    EXPECT_EQ(label("PlayerScore"), "9");
     EXPECT_EQ(inFlight(), 1u);
 
+    // Each total changes the frame its card lands, not when it leaves the shoe.
     stepTo(0.5f - kFrame);
     EXPECT_TRUE(cardsIn(table->playerCards).empty());
+    EXPECT_FALSE(shown("PlayerScore"));
     stepTo(0.5f);
     EXPECT_EQ(cardsIn(table->playerCards), (std::vector<std::string>{"NINE"}));
+    EXPECT_EQ(label("PlayerScore"), "9");
     EXPECT_EQ(table->initialCardCount, 2);
-    EXPECT_EQ(label("DealerScore"), "6");
+    EXPECT_FALSE(shown("DealerScore"));
 
     stepTo(1.3f - kFrame);
     EXPECT_TRUE(cardsIn(table->dealerCards).empty());
+    EXPECT_FALSE(shown("DealerScore"));
     stepTo(1.3f);
     EXPECT_EQ(cardsIn(table->dealerCards), (std::vector<std::string>{"SIX"}));
+    EXPECT_EQ(label("DealerScore"), "6");
     EXPECT_EQ(table->initialCardCount, 3);
-    EXPECT_EQ(label("PlayerScore"), "14");
-    step(0.5f - kFrame);
-    frames += 29;
+    EXPECT_EQ(label("PlayerScore"), "9");
+    stepTo(1.8f - kFrame);
+    EXPECT_EQ(label("PlayerScore"), "9") << "the second card is still on its way";
     EXPECT_FLOAT_EQ(table->playerCards->localPosition().x, -40);  // the hand shifted left
 
     stepTo(1.8f);
+    EXPECT_EQ(label("PlayerScore"), "14");
     EXPECT_EQ(cardsIn(table->playerCards).size(), 2u);
     EXPECT_EQ(table->initialCardCount, 4);
     EXPECT_TRUE(table->hiddenCard->activeSelf()) << "the cover flies with the hole card";
@@ -84,6 +89,8 @@ TEST_F(DealTimeline, NaturalShowsItsBadgeAt2AndSettlesAt28) {
     stepTo(2.8f);
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front().kind, StepKind::MatchPlayed);
+    EXPECT_EQ(label("DealerScore"), "9") << "the hole card is turning";
+    step(0.4f);
     EXPECT_EQ(label("DealerScore"), "17");
     step(0.5f);
     EXPECT_FLOAT_EQ(find("HitButton")->anchoredPosition().x, 645) << "the controls never came";
@@ -136,6 +143,40 @@ TEST_F(DealTimeline, RevealAddsTheHoleCardOnce) {
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(cardsIn(table->dealerCards), (std::vector<std::string>{"ACE", "ACE", "FIVE"}));
     EXPECT_EQ(label("DealerScore"), "17");
+}
+
+// A hit card and a dealer's drawn card change their total as they land; the
+// hole card's count shows once its face is up, before the next card lands.
+TEST_F(DealTimeline, HitAndDealerCardsChangeTheirTotalAsTheyLand) {
+    struct Landing {
+        const char* total;
+        std::string before, after;
+        float flight;  // from the step that sends the card
+    };
+    // Player 9+5 hits a 4 (18) and stands; dealer 6 + hole 7 (13) draws a 5.
+    stack.assign({"NINE", "SIX", "FIVE", "SEVEN", "FOUR", "FIVE"});
+    ASSERT_TRUE(press("DealButton"));
+    ASSERT_TRUE(waitForTurn());
+    ASSERT_TRUE(press("HitButton"));
+    const Landing hit{"PlayerScore", "14", "18", 0.5f};
+    step(hit.flight - kFrame);
+    EXPECT_EQ(label(hit.total), hit.before) << "in flight";
+    step(kFrame);
+    EXPECT_EQ(label(hit.total), hit.after) << "landed";
+
+    ASSERT_TRUE(waitForTurn());
+    ASSERT_TRUE(press("StandButton"));
+    // The hole card turns over in 0.4 s, the drawn five lands at 0.8 s.
+    step(0.4f - kFrame);
+    EXPECT_EQ(label("DealerScore"), "6") << "the hole card is still turning";
+    step(kFrame);
+    EXPECT_EQ(label("DealerScore"), "13") << "face up";
+    step(0.8f - 0.4f - kFrame);
+    EXPECT_EQ(label("DealerScore"), "13") << "the five is in flight";
+    step(kFrame);
+    EXPECT_EQ(label("DealerScore"), "18");
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(label("DealerScore"), "18");
 }
 
 }  // namespace

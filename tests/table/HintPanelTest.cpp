@@ -2,6 +2,7 @@
 // now with their values, a split worked out off the frame, a late answer dropped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "app/ScreenDump.h"
@@ -62,7 +63,38 @@ TEST_F(Hint, ShowsOnlyInThePlayersTurnWithTheMovesOpenNow) {
     EXPECT_TRUE(shown("HintStand"));
     EXPECT_TRUE(shown("HintDouble"));
     EXPECT_FALSE(shown("HintSplit")) << "no split without a pair";
-    EXPECT_NE(label("HintSurrender").find("0.50"), std::string::npos) << label("HintSurrender");
+    // Each row in plain words, its figure the dump's value per 100 bet, the best one marked.
+    const std::string screen = app::dumpScreen(engine->scene());
+    EXPECT_EQ(screen.find("STAKES"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("label \"ON AVERAGE, FOR EVERY 100 YOU BET\""), std::string::npos) << screen;
+    struct Row {
+        Move move;
+        const char* object;
+        const char* words;
+    };
+    const Row rows[] = {{Move::Stand, "HintStand", "STAND: "},
+                        {Move::Hit, "HintHit", "HIT: "},
+                        {Move::Double, "HintDouble", "DOUBLE DOWN: "},
+                        {Move::Surrender, "HintSurrender", "SURRENDER: "}};
+    int marked = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.object);
+        const MoveValue* mv = nullptr;
+        for (const MoveValue& v : expected->values)
+            if (v.move == r.move) mv = &v;
+        ASSERT_NE(mv, nullptr);
+        const long per100 = std::lround(mv->value * 100);
+        const std::string said = per100 < 0 ? "you lose " + std::to_string(-per100)
+                                 : per100 > 0 ? "you win " + std::to_string(per100)
+                                              : "you break even";
+        const std::string row = label(r.object);
+        EXPECT_EQ(row.rfind(r.words + said, 0), 0u) << row;
+        const bool best = row.find("BEST MOVE") != std::string::npos;
+        EXPECT_EQ(best, r.move == expected->best) << row;
+        marked += best;
+    }
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(label("HintSurrender").rfind("SURRENDER: you lose 50", 0), 0u) << "half the stake, exactly";
     EXPECT_EQ(table->phase(), TablePhase::PlayerTurn) << "the hint changes nothing at the table";
     EXPECT_EQ(stored(GameGlobal::PLAYERCOIN), 1980);
 

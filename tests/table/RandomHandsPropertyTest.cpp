@@ -145,6 +145,8 @@ TEST_F(RandomHands, KeepTheirInvariantsUnderRandomPresses) {
         ++frames;
         watchStakes();
         if (wasRunning && table->phase() == TablePhase::Idle) {
+            // The totals follow the cards: the last one, or the turning hole card, lands first.
+            for (int f = 0; f < 120 && !table->cardsAtRest(); ++f) engine->frame(kFrame);
             checkSettledHand(firstStep);
             if (HasFatalFailure()) return;
             firstStep = steps.size();

@@ -67,7 +67,7 @@ protected:
     // Lets what the action started play out: to the player's next decision or the end.
     void settle() {
         for (int f = 0; f < 600; ++f) {
-            if (table->phase() == TablePhase::Idle || table->canTakePlayerAction()) break;
+            if ((table->phase() == TablePhase::Idle && table->cardsAtRest()) || table->canTakePlayerAction()) break;
             engine->frame(kFrame);
         }
     }

@@ -163,9 +163,10 @@ protected:
         return true;
     }
 
+    // Steps until the hand is over and every card has come to rest.
     bool waitForIdle(float limit = 30) {
         for (float t = 0; t < limit; t += kFrame) {
-            if (table->phase() == TablePhase::Idle) return true;
+            if (table->phase() == TablePhase::Idle && table->cardsAtRest()) return true;
             engine->frame(kFrame);
         }
         return false;

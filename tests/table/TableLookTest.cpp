@@ -3,10 +3,12 @@
 // hand in play.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <gmock/gmock.h>
 
 #include "TableFixture.h"
+#include "TablePicture.h"
 #include "app/ScreenDump.h"
 #include "platform/ui/Image.h"
 
@@ -77,23 +79,52 @@ TEST_F(TableLook, PayoutTokensGrowToAtMostThreeTimesTheirSize) {
     EXPECT_GT(largest, 1.8f * tokenSize) << "the tokens still swell along their arc";
 }
 
-TEST_F(TableLook, HoleCardIsWhollyUnderItsCoverAndUnlisted) {
+TEST_F(TableLook, HoleCardIsItsBackAtTheCardsSizeAndTurnsOverBeforeItsCountShows) {
     deal({"EIGHT", "SEVEN", "TWO", "QUEEN"});
     // Mid-flight and at rest, nothing of the queen shows.
     step(1.8f + 0.25f);
     EXPECT_THAT(dump(), Not(HasSubstr("card:QUEEN"))) << "the hole card in flight";
     ASSERT_TRUE(waitForTurn());
-    const std::string d = dump();
-    EXPECT_THAT(d, Not(HasSubstr("card:QUEEN")));
-    EXPECT_THAT(d, HasSubstr("card:back"));
+    EXPECT_THAT(dump(), Not(HasSubstr("card:QUEEN")));
+    EXPECT_THAT(dump(), HasSubstr("card:back"));
     const auto dealer = rowOf(table->dealerCards);
     ASSERT_EQ(dealer.size(), 2u);
     ASSERT_TRUE(table->hiddenCard);
-    EXPECT_TRUE(boxOf(*table->hiddenCard).holds(boxOf(*dealer[1])));
+    const Box up = boxOf(*dealer[0]), hole = boxOf(*dealer[1]), cover = boxOf(*table->hiddenCard);
+    EXPECT_FLOAT_EQ(cover.left, hole.left);
+    EXPECT_FLOAT_EQ(cover.right, hole.right);
+    EXPECT_FLOAT_EQ(cover.top, hole.top);
+    EXPECT_FLOAT_EQ(cover.bottom, hole.bottom);
 
+    // As drawn: the back is exactly as tall as the up card and ends where the card ends.
+    TablePicture picture;
+    // Strips clear of the rounded corners; the two pictures' rims differ by a pixel or two.
+    const float midY = (hole.top + hole.bottom) / 2, rightStrip = hole.right - 20, centre = (hole.left + hole.right) / 2;
+    ASSERT_TRUE(picture.draw(engine->scene(), 0));
+    EXPECT_NEAR(picture.heightOfRunAt(rightStrip, midY), picture.heightOfRunAt(up.left + 20, midY), 2);
+    EXPECT_NEAR(picture.rightEdgeFrom(centre, midY), TablePicture::px(hole.right), 2);
+    EXPECT_EQ(label("DealerScore"), "7");
+
+    const float edgeStrip = hole.right - 8;  // past the up card
+    // Standing turns it: first the back shrinks across with nothing under it,
+    // then the face grows; only then does the total count it.
     ASSERT_TRUE(press("StandButton"));
-    ASSERT_TRUE(waitForIdle());
+    step(0.1f);
+    ASSERT_TRUE(picture.draw(engine->scene(), 0));
+    EXPECT_FALSE(picture.at(centre, midY).felt()) << "the back, narrowed";
+    EXPECT_TRUE(picture.at(edgeStrip, midY).felt()) << "no face under the shrinking back";
+    EXPECT_EQ(label("DealerScore"), "7");
+    step(0.2f);
+    ASSERT_TRUE(picture.draw(engine->scene(), 0));
+    EXPECT_FALSE(picture.at(centre, midY).felt()) << "the face, growing";
+    EXPECT_TRUE(picture.at(edgeStrip, midY).felt());
+    EXPECT_THAT(dump(), Not(HasSubstr("card:back")));
+    EXPECT_EQ(label("DealerScore"), "7");
+    step(0.15f);
+    ASSERT_TRUE(picture.draw(engine->scene(), 0));
+    EXPECT_TRUE(picture.at(edgeStrip, midY).white()) << "face up at full width";
     EXPECT_THAT(dump(), HasSubstr("card:QUEEN"));
+    EXPECT_EQ(label("DealerScore"), "17");
 }
 
 struct BadgeCase {
@@ -115,10 +146,10 @@ const BadgeCase kBadgeCases[] = {
     {"Natural", {"ACE", "TEN", "KING", "NINE"}, {},
      {{"Blackjack", "badge:BLACKJACK"}, {"lostDealer", "badge:DEALER LOSES"}}},
     {"Push", {"TEN", "TEN", "NINE", "NINE"}, {"StandButton"},
-     {{"Draw", "badge:DRAW"}, {"drawDealer", "badge:DEALER TIES"}}},
+     {{"Draw", "badge:PUSH"}, {"drawDealer", "badge:DEALER PUSH"}}},
     {"SplitPushPush", {"EIGHT", "TEN", "EIGHT", "SEVEN", "NINE", "TWO", "SEVEN"},
      {"SplitButton", "StandButton", "HitButton", "StandButton"},
-     {{"Draw1", "badge:DRAW"}, {"Draw2", "badge:DRAW"}, {"drawDealer", "badge:DEALER TIES"}}},
+     {{"Draw1", "badge:PUSH"}, {"Draw2", "badge:PUSH"}, {"drawDealer", "badge:DEALER PUSH"}}},
 };
 
 class Badges : public TableLook, public ::testing::WithParamInterface<BadgeCase> {};
@@ -167,10 +198,10 @@ TEST_F(TableLook, TotalsShowOnlyWhileTheirHandHasCards) {
     noTotalShown("before the first deal");
 
     deal({"EIGHT", "TEN", "EIGHT", "SEVEN", "TEN", "KING"});
-    step(kFrame);
+    step(0.5f);
     EXPECT_TRUE(shown("PlayerScore"));
-    EXPECT_FALSE(shown("DealerScore")) << "the dealer has no card yet";
-    step(0.6f);
+    EXPECT_FALSE(shown("DealerScore")) << "the dealer's card is still on its way";
+    step(0.8f);
     EXPECT_TRUE(shown("DealerScore"));
     EXPECT_EQ(label("DealerScore"), "10");
 
@@ -183,6 +214,37 @@ TEST_F(TableLook, TotalsShowOnlyWhileTheirHandHasCards) {
     ASSERT_TRUE(press("PlayButton"));
     step(1);
     noTotalShown("back at the table after a split hand");
+}
+
+// The rules printed on the felt give what a blackjack and a win really pay,
+// as the coins show it, and the stake reads as one.
+TEST_F(TableLook, TheRulesOnTheFeltUseTheFiguresTheTablePays) {
+    const auto paidFor = [&](std::initializer_list<const char*> cards, bool stand) {
+        const int before = stored(GameGlobal::PLAYERCOIN);
+        deal(cards);
+        if (stand) {
+            EXPECT_TRUE(waitForTurn());
+            EXPECT_TRUE(press("StandButton"));
+        }
+        EXPECT_TRUE(waitForIdle());
+        step(1.5f);
+        const int stake = 20;
+        return static_cast<double>(stored(GameGlobal::PLAYERCOIN) - before + stake) / stake;
+    };
+    const double natural = paidFor({"ACE", "NINE", "KING", "EIGHT"}, false);
+    const double win = paidFor({"TEN", "TEN", "QUEEN", "SEVEN"}, true);
+    const auto figure = [](double k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%gx", k);
+        return std::string(text);
+    };
+    const std::string rules = label("TableRules");
+    EXPECT_THAT(rules, HasSubstr("17"));
+    EXPECT_THAT(rules, HasSubstr("Blackjack pays " + figure(natural)));
+    EXPECT_THAT(rules, HasSubstr("win pays " + figure(win)));
+    EXPECT_TRUE(shown("TableRules"));
+    EXPECT_EQ(label("BetCaption"), "BET");
+    EXPECT_TRUE(shown("BetCaption"));
 }
 
 TEST_F(TableLook, MarkUnderTheSplitHandInPlayMovesWhenTheLeftHandEnds) {
