@@ -16,6 +16,7 @@
 #include "screens/SubScreenPopup.h"
 #include "services/SoundManager.h"
 #include "table/GamePlayHUD.h"
+#include "table/HandOutcome.h"
 
 namespace cardova {
 
@@ -98,21 +99,22 @@ bool GamePlayScreen::onDealClick() {
         openInsufficientCoinsOffer();
         return false;
     }
-    // A deal starts a new hand's account; a split, during a hand, adds to it.
+    // A deal hides the last hand's net figure; a split, during a hand, does not.
     const GamePlayHUD* hand = gameplayHUDRef.get();
-    if (!hand || hand->phase() == TablePhase::Idle) {
-        handStakes_ = handReturned_ = 0;
-        hideHandResult();
-    }
-    handStakes_ += currentBet;
+    if (!hand || hand->phase() == TablePhase::Idle) hideHandResult();
     const int start = tableCoins();
     StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, -static_cast<long long>(currentBet))));
     return true;
 }
 
-void GamePlayScreen::onResult(float scoreMultiplayer) {
-    const int payout = payoutOf(currentBet, scoreMultiplayer);
-    handReturned_ += payout;
+void GamePlayScreen::onResult(float scoreMultiplayer) { pay(payoutOf(currentBet, scoreMultiplayer), scoreMultiplayer); }
+
+void GamePlayScreen::onHandOver(const HandOutcome& outcome) {
+    lastNet_ = outcome.net();
+    if (outcome.paid) pay(outcome.returned, outcome.multiplier);
+}
+
+void GamePlayScreen::pay(int payout, float scoreMultiplayer) {
     bool split = false;
     if (auto* table = gameplayHUDRef.get()) split = table->issplitClicked;
     if (scoreMultiplayer > (split ? 2.5f : 1.0f)) {
@@ -125,13 +127,15 @@ void GamePlayScreen::onResult(float scoreMultiplayer) {
     StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, payout)));
 }
 
-void GamePlayScreen::onSurrenderClick() {
+void GamePlayScreen::onSurrenderClick() { onSurrenderClick(surrenderedOutcome(currentBet)); }
+
+void GamePlayScreen::onSurrenderClick(const HandOutcome& surrendered) {
     SoundManager::PlayNamed("ButtonSound");
-    onResult(0.5f);
+    onHandOver(surrendered);
 }
 
 void GamePlayScreen::showHandResult() {
-    if (auto* figure = handResult.get()) figure->show(handReturned_ - handStakes_);
+    if (auto* figure = handResult.get()) figure->show(lastNet_);
 }
 
 void GamePlayScreen::hideHandResult() {
@@ -162,7 +166,6 @@ void GamePlayScreen::onDoubleDownClick() {
         return;
     }
     StartCoroutine(PlayScaleAnimationOnCollection(coins, addClamped(coins, -static_cast<long long>(currentBet))));
-    handStakes_ += currentBet;
     currentBet = addClamped(currentBet, currentBet);
     showBet();
     isDoubleDownClicked = true;

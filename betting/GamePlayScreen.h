@@ -15,6 +15,7 @@ class GamePlayHUD;
 class PlayerProfile;
 class CollectionEffectMaker;
 class HandResultFigure;
+struct HandOutcome;
 
 // The money side of the table: the bet ladder, admission of a deal against the
 // saved balance, the stakes and payouts (each a count-up whose first step
@@ -64,14 +65,19 @@ public:
 
     // Called by the table.
     bool onDealClick();
+    // Pays bet x multiplier.
     void onResult(float scoreMultiplayer);
+    // The hand is over (HandReports): pays what it returns and keeps its net figure.
+    void onHandOver(const HandOutcome& outcome);
+    // Gives the hand up: the button's sound, then half the stake back, paid as the hand's outcome.
     void onSurrenderClick();
+    void onSurrenderClick(const HandOutcome& surrendered);
     void tweenDealButton(bool forward);
     void tweenHitButton(bool forward);
     void tweenStandButton(bool forward);
     void tweenBet2XButton(bool forward);
     void tweenSurrenderButton(bool forward);
-    // The hand is over: shows what it won or lost against every stake it took.
+    // Shows what the last hand won or lost against every stake it took.
     void showHandResult();
 
     void setCurrentBet(int bet, bool plus);
@@ -86,9 +92,9 @@ private:
     // The table's step times at its deal speed: slides and count-ups keep pace with the cards.
     moves::MoveTimes moveTimes() const;
     void hideHandResult();
+    void pay(int payout, float scoreMultiplayer);
 
-    // The coins the hand in play has taken and given back, for its net result.
-    long long handStakes_ = 0, handReturned_ = 0;
+    long long lastNet_ = 0;  // the last hand's net result
 };
 
 }  // namespace cardova

@@ -26,7 +26,7 @@ platform::Ref<HintPanel> addHintPanel(TableScreenParts& table) {
     hint.firstRowY = L::firstRowY;
     hint.rowStep = L::rowStep;
     for (std::size_t i = 0; i < hint.rows.size(); ++i) {
-        platform::Text& row = ui::label(names[i], rows, "", {0, L::firstRowY}, L::rowSize, 38);
+        platform::Text& row = ui::label(names[i], rows, "", {0, L::firstRowY}, L::rowSize, 36);
         row.gameObject().SetActive(false);
         hint.rows[i] = row.ref<platform::Text>();
     }

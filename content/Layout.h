@@ -114,7 +114,7 @@ inline constexpr platform::Vec2 button{425, 690};
 inline constexpr platform::Vec2 buttonSize{200, 110};
 inline constexpr platform::Vec2 panel{0, 472};
 inline constexpr platform::Vec2 panelSize{720, 310};
-inline constexpr platform::Vec2 rowSize{660, 46};
+inline constexpr platform::Vec2 rowSize{690, 46};
 inline constexpr float titleY = 115, firstRowY = 64, rowStep = 46;
 }  // namespace hint
 

@@ -148,8 +148,8 @@ std::string rulesText() {
     };
     const float natural = paid(naturalOutcome(20));
     const float win = paid(standOutcome(18, 20, kWinMultiplier).value_or(Settlement{}));
-    return "DEALER STANDS ON ALL 17s\nBlackjack pays " + times(natural) + " the bet \u00B7 A win pays " + times(win) +
-           " \u00B7 A push returns the bet";
+    return "DEALER STANDS ON ALL 17s\nBlackjack pays " + times(natural) + " \u00B7 Win pays " + times(win) +
+           " \u00B7 Push returns the bet";
 }
 
 // The stake's chips: one spot for the hand, one beside each split hand.

@@ -41,7 +41,7 @@ platform::Button& iconButton(const std::string& name, platform::GameObject& pare
                              const std::string& caption, const std::string& icon, platform::Vec2 pos,
                              platform::Vec2 size) {
     platform::Button& b = button(name, parent, style, caption, pos, size);
-    const float side = size.y * 0.62f, margin = size.y * 0.2f;
+    const float side = size.y * 0.52f, margin = size.y * 0.13f;
     const float iconX = -size.x / 2 + margin + side / 2;
     picture("Icon", b.gameObject(), sprites::icon(icon), {iconX, 0}, {side, side});
     if (platform::GameObject* word = b.gameObject().findChild("Label")) {

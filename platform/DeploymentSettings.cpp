@@ -7,22 +7,40 @@
 
 namespace platform {
 
+namespace {
+// A settings file is a few hundred bytes; reading stops well before a device
+// that never ends (/dev/zero) can fill the memory.
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
+}  // namespace
+
 DeploymentSettings DeploymentSettings::load(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw SettingsError(file.string() + ": is a folder, not a settings file");
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw SettingsError(file.string() + ": cannot read the settings file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromJson(text.str(), file.string());
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxSettingsBytes) throw SettingsError(file.string() + ": too large for a settings file (over 1 MB)");
+    return fromJson(text, file.string());
 }
 
 DeploymentSettings DeploymentSettings::fromJson(const std::string& text, const std::string& source) {
+    // Every error of the JSON library becomes a settings error naming the key
+    // it was reading (a number too big for a double fails while it is read).
+    std::string key;
+    auto noteKey = [&key](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) key = parsed.get<std::string>();
+        return true;
+    };
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = nlohmann::json::parse(text, noteKey);
     } catch (const nlohmann::json::parse_error& e) {
         throw SettingsError(source + ": not valid JSON (" + e.what() + ")");
+    } catch (const nlohmann::json::exception& e) {
+        throw SettingsError(source + ": " + (key.empty() ? std::string("a value") : "\"" + key + "\"") +
+                            " cannot be read (" + e.what() + ")");
     }
     if (!doc.is_object()) throw SettingsError(source + ": the settings must be a JSON object");
     DeploymentSettings s;

@@ -18,13 +18,26 @@ namespace cardova {
 
 namespace PP = platform::PlayerPrefs;
 
+const std::string LevelUpScript::PENDINGREWARD = "CARDOVA_LEVELUP_REWARD";
+
 void LevelUpScript::OpenScreen() {
     ++opens_;
     panel.open(*this, tweenParent.get());
     UserLevelUp();
 }
 
+void LevelUpScript::offerPendingReward() {
+    if (PP::GetInt(PENDINGREWARD) <= 0) return;
+    ++opens_;
+    panel.open(*this, tweenParent.get());
+    // The HUD panels may not have loaded the level yet: the saved one is shown.
+    if (auto* t = levelText.get()) setNumber(*t, PP::GetInt(GameGlobal::PLAYERLEVEL, 1));
+    restartBar(progressbar, 0.0f, 0.0f);
+}
+
 void LevelUpScript::closeScreen() {
+    // Closing forfeits a reward not collected.
+    if (PP::GetInt(PENDINGREWARD) != 0) PP::SetInt(PENDINGREWARD, 0);
     CloseSteps steps;
     // Ready for the next level-up, whether or not this one was collected.
     steps.afterStart = [this] { setCollectable(collectButton, buttonText, true); };
@@ -37,6 +50,7 @@ void LevelUpScript::UserLevelUp() {
     if (auto* t = levelText.get()) setNumber(*t, GameGlobal::playerLevel - 1);
     GameGlobal::playerCurrentXPValue = 0;
     PP::SetInt(GameGlobal::PLAYERXP, 0);
+    PP::SetInt(PENDINGREWARD, GameGlobal::playerLevel);
     StartCoroutine(updateUserXP());
 }
 
@@ -92,6 +106,7 @@ platform::Routine LevelUpScript::rewardAnimation() {
     if (auto* xp = xpEffectMaker.get()) xp->PlayCollectionEffect();
     updateUserCurrentCoin();
     updateuserCurrentXP();
+    PP::SetInt(PENDINGREWARD, 0);  // committed with the reward's coins and experience
     SoundManager::PlayNamed("MissionSound");
     co_await platform::WaitForSeconds{0.5f};
 

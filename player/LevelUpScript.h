@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -20,6 +22,9 @@ class CollectionEffectMaker;
 class LevelUpScript : public platform::Component {
 public:
     static constexpr int coinReward = 200;
+    // The level whose reward waits for COLLECT or CLOSE, saved with the
+    // level-up itself so a kill in between loses nothing; 0 or absent: none.
+    static const std::string PENDINGREWARD;
 
     platform::Ref<platform::GameObject> tweenParent;
     platform::Ref<platform::GameObject> levelTween;
@@ -44,6 +49,9 @@ public:
     } badgeSlide;
 
     void OpenScreen();
+    // Opens the popup again, with no new level-up, for a reward left pending
+    // by an earlier run; does nothing when none is.
+    void offerPendingReward();
     void closeScreen();
     // Hidden before its badge swap is done, the panels and the profile still
     // come to show the new level and its experience.

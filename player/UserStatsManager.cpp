@@ -78,7 +78,8 @@ void UserStatsManager::Start() {
     const float ratio = static_cast<float>(GameGlobal::playerCurrentXPValue) /
                         static_cast<float>(GameGlobal::requiredXP(GameGlobal::playerLevel));
     if (bar) bar->setFillAmount(ratio);
-    if (ratio < 1.0f) return;
+    // At the top level a full bar stays full: there is no level to rise to.
+    if (ratio < 1.0f || GameGlobal::playerLevel >= GameGlobal::topLevel) return;
 
     GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
     level = GameGlobal::playerLevel;

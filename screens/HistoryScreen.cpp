@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/NumberText.h"
@@ -84,10 +85,14 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
     if (!balances.empty()) {
         const auto range = std::minmax_element(balances.begin(), balances.end());
         const int lo = *range.first, hi = *range.second;
-        const double span = std::max<double>(1.0, static_cast<double>(hi) - lo);
+        // In 64 bits: a damaged file can hold balances across the whole int range.
+        const std::int64_t low = lo;
+        const double span = std::max<double>(1.0, static_cast<double>(std::int64_t{hi} - low));
         const float left = -w / 2, bottom = -h / 2;
         auto yOf = [&](int b) {
-            return hi == lo ? 0.0f : bottom + static_cast<float>((b - lo) / span) * h;
+            if (hi == lo) return 0.0f;
+            const double t = std::clamp(static_cast<double>(std::int64_t{b} - low) / span, 0.0, 1.0);
+            return bottom + static_cast<float>(t) * h;
         };
         const float room = std::max(w - rightMargin, lineWidth);
         const float step = balances.size() > 1 ? room / static_cast<float>(balances.size() - 1) : room;

@@ -4,6 +4,7 @@
 #include "platform/Tween.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
+#include "player/LevelUpScript.h"
 #include "player/MissionsScreen.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
@@ -37,6 +38,8 @@ void HomeScreen::Start() {
     } else {
         platform::Log::error("Zarvik home screen found no missions screen to load");
     }
+    // A reward a kill left between its level-up and COLLECT is offered again.
+    if (LevelUpScript* levelUp = hub ? hub->levelupScreen.get() : nullptr) levelUp->offerPendingReward();
 }
 
 void HomeScreen::show(const platform::Ref<platform::GameObject>& screen) {

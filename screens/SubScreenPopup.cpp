@@ -1,5 +1,7 @@
 #include "screens/SubScreenPopup.h"
 
+#include <algorithm>
+
 #include "effects/ProgressBarNewScript.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -121,20 +123,24 @@ void SubScreenPopup::updateUserXP(int data) {
         platform::Log::warning("Zarvik experience gain ", data, " before the experience exists is ignored");
         return;
     }
-    xp = platform::addClamped(PP::GetInt(GameGlobal::PLAYERXP), data, GameGlobal::PLAYERXP);
+    const int before = PP::GetInt(GameGlobal::PLAYERXP);
+    xp = platform::addClamped(before, data, GameGlobal::PLAYERXP);
+    const int required = GameGlobal::requiredXP(GameGlobal::playerLevel);
+    // There is no level above the top one: its bar fills and stays full.
+    const bool atTop = GameGlobal::playerLevel >= GameGlobal::topLevel;
+    if (atTop) xp = std::min(xp, required);
     GameGlobal::playerCurrentXPValue = xp;
     PP::SetInt(GameGlobal::PLAYERXP, xp);
 
-    const int required = GameGlobal::requiredXP(GameGlobal::playerLevel);
     const float r = static_cast<float>(required);
-    currentFillAmount = static_cast<float>(static_cast<long long>(xp) - data) / r;
+    currentFillAmount = static_cast<float>(before) / r;
     nextFillAmount = static_cast<float>(xp) / r;
     restartBar(gamePlayHUD.get(), currentFillAmount, nextFillAmount);
     restartBar(homeHUD.get(), currentFillAmount, nextFillAmount);
 
     StartCoroutine(updateProgressBar());
 
-    if (GameGlobal::playerCurrentXPValue >= required) {
+    if (!atTop && GameGlobal::playerCurrentXPValue >= required) {
         if (auto* levelUp = levelupScreen.get()) {
             levelUp->OpenScreen();
         } else {

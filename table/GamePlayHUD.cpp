@@ -151,7 +151,7 @@ void GamePlayHUD::abandonHand() {
     setActive(splitButton, false);
     slideHitAndStand(false);
     markActiveHand(0);
-    reports.send(HandStep{StepKind::Payout, stakes}, gamePlayScreen);
+    reports.settle(calledOffOutcome(*this, gamePlayScreen->currentBet), gamePlayScreen);
     endOfHandControls();
 }
 
@@ -261,7 +261,7 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
 void GamePlayHUD::applySettlement(const Settlement& s) {
     for (std::size_t i = 0; i < s.hiddenCount; ++i) showBadge(s.hidden[i], false);
     for (std::size_t i = 0; i < s.shownCount; ++i) showBadge(s.shown[i], true);
-    reports.sendAll(s, gamePlayScreen);
+    reports.sendAll(s, settledOutcome(s, *this, gamePlayScreen->currentBet), gamePlayScreen);
 }
 
 Ref<GameObject>& GamePlayHUD::badgeObject(Badge badge) {

@@ -35,8 +35,7 @@ void GamePlayHUD::onSurrenderClick() {
     slideHitAndStand(false);
     firstDecisionOpen_ = false;
     enterPhase(TablePhase::Surrendering);
-    reports.sending.raise(HandStep{StepKind::Payout, 0.5f});
-    gamePlayScreen->onSurrenderClick();
+    reports.settle(surrenderedOutcome(gamePlayScreen->currentBet), gamePlayScreen);
     gamePlayScreen->showHandResult();
     StartCoroutine(enableUIafterSurrender());
 }

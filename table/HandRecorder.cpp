@@ -81,8 +81,8 @@ void HandRecorder::Start() {
         return;
     }
     t->moveTaken.add(ref<HandRecorder>(), "history", [](HandRecorder& self, Move m) { self.onMove(m); });
-    t->reports.sending.add(ref<HandRecorder>(), "history",
-                           [](HandRecorder& self, const HandStep& s) { self.onStep(s); });
+    t->reports.settled.add(ref<HandRecorder>(), "history",
+                           [](HandRecorder& self, const HandOutcome& o) { self.onOutcome(o); });
     connectHistory(true);  // a recorder of an earlier scene may have held it
 }
 
@@ -135,24 +135,11 @@ void HandRecorder::onMove(Move move) {
         false);
 }
 
-void HandRecorder::onStep(const HandStep& step) {
-    const GamePlayHUD* t = table.get();
-    switch (step.kind) {
-        case StepKind::MatchPlayed:
-            settled_ = true;
-            connectHistory();  // the store may have been replaced since the start
-            break;
-        case StepKind::ProfileBlackjack: natural_ = true; break;
-        case StepKind::Payout:
-            // A surrender pays without a MATCHPLAYED; a hand called off for want of cards is no hand.
-            if (!settled_ && t && t->phase() == TablePhase::Surrendering) {
-                settled_ = surrendered_ = true;
-                connectHistory();
-            }
-            multiplier_ = step.multiplier;
-            break;
-        default: break;
-    }
+void HandRecorder::onOutcome(const HandOutcome& outcome) {
+    if (outcome.calledOff) return;  // a hand called off for want of cards is no hand
+    outcome_ = outcome;
+    settled_ = true;
+    connectHistory();  // the store may have been replaced since the start
 }
 
 void HandRecorder::beforeCommit() {
@@ -161,8 +148,7 @@ void HandRecorder::beforeCommit() {
     keep(hand);
     const std::uint64_t serial = serial_++;
     dealtBy_ = {};
-    settled_ = surrendered_ = natural_ = false;
-    multiplier_ = 0;
+    settled_ = false;
     completeIfRated(serial);
 }
 
@@ -170,26 +156,21 @@ void HandRecorder::keep(Hand& hand) {
     const GamePlayHUD* t = table.get();
     const GamePlayScreen* bet = t ? t->gamePlayScreen.get() : nullptr;
     if (!t || !bet) return;
+    const HandOutcome& o = outcome_;
+    const SideOutcome& side = o.sides[0];
     HandRecord r;
     r.time = utcNow();
-    const int perHand = bet->currentBet;
-    r.stake = t->issplitClicked ? 2 * perHand : perHand;
-    r.payout = payoutOf(perHand, multiplier_);
+    r.stake = static_cast<int>(o.staked());
+    r.payout = o.returned;
     r.balance = platform::PlayerPrefs::GetInt(GameGlobal::PLAYERCOIN);
     r.moves = static_cast<int>(hand.decisions.size());
-    r.dealerCards = cardsIn(t->dealerCards, surrendered_);
-    if (t->issplitClicked) {
+    r.dealerCards = cardsIn(t->dealerCards, side.surrendered);
+    if (o.split()) {
         r.playerCards = cardsIn(t->playerCardSplit_1) + " | " + cardsIn(t->playerCardSplit_2);
-        r.result = std::string(resultText(splitHandResult(t->playerScoreSplit_1, t->dealerScore_))) + "/" +
-                   resultText(splitHandResult(t->playerScoreSplit_2, t->dealerScore_));
+        r.result = std::string(resultText(o.sides[0].result)) + "/" + resultText(o.sides[1].result);
     } else {
         r.playerCards = cardsIn(t->playerCards);
-        if (surrendered_) r.result = "surrender";
-        else if (natural_) r.result = "blackjack";
-        else if (t->playerScore_ > 21) r.result = "bust";
-        else if (multiplier_ > 1.0f) r.result = "win";
-        else if (multiplier_ > 0.0f) r.result = "push";
-        else r.result = "loss";
+        r.result = side.surrendered ? "surrender" : side.natural ? "blackjack" : resultText(side.result);
     }
     hand.record = handHistory::add(handHistory::table(), r);
 }

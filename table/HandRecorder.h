@@ -10,6 +10,7 @@
 #include "platform/Ref.h"
 #include "platform/WaitHold.h"
 #include "table/Advisor.h"
+#include "table/HandOutcome.h"
 #include "table/Outcomes.h"
 
 namespace cardova {
@@ -46,7 +47,7 @@ private:
     };
 
     void onMove(Move move);
-    void onStep(const HandStep& step);
+    void onOutcome(const HandOutcome& outcome);
     void beforeCommit();
     void keep(Hand& hand);
     void verdict(std::uint64_t serial, std::size_t index, std::optional<Advice> advice);
@@ -61,10 +62,8 @@ private:
     std::map<std::uint64_t, Hand> hands_;  // the hand in play and those waiting for verdicts
     std::uint64_t serial_ = 1;
     platform::Ref<platform::GameObject> dealtBy_;  // the dealer's up card of the hand in play
-    bool settled_ = false;    // a settlement ran this frame
-    bool surrendered_ = false;
-    bool natural_ = false;
-    float multiplier_ = 0;    // the payout's, 0 for none
+    bool settled_ = false;  // a hand ended this frame
+    HandOutcome outcome_;   // how it ended
     platform::WaitHold ratingHold_;
 };
 

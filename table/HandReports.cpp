@@ -17,7 +17,7 @@ void grantXP(int xp) {
 
 }  // namespace
 
-void HandReports::send(const HandStep& step, const platform::Ref<GamePlayScreen>& screen) {
+void HandReports::send(const HandStep& step) {
     sending.raise(step);
     switch (step.kind) {
         case StepKind::MatchPlayed: MainApp::UpdatePlayerProfileData(ProfileDataType::MATCHPLAYED); break;
@@ -29,17 +29,33 @@ void HandReports::send(const HandStep& step, const platform::Ref<GamePlayScreen>
         case StepKind::MissionWinWith17Plus: MainApp::updateMissionData(MissionType::WINWITH17PLUS); break;
         case StepKind::WinXP: grantXP(GameGlobal::xpGivenOnWin); break;
         case StepKind::BlackjackXP: grantXP(GameGlobal::xpGivenOnBlackJack); break;
-        case StepKind::Payout:
-            if (GamePlayScreen* s = screen.get())
-                s->onResult(step.multiplier);
-            else
-                platform::Log::error("no betting side to pay a result of ", step.multiplier, " to");
-            break;
+        case StepKind::Payout: break;  // the outcome goes out in its place
     }
 }
 
-void HandReports::sendAll(const Settlement& s, const platform::Ref<GamePlayScreen>& screen) {
-    for (std::size_t i = 0; i < s.stepCount; ++i) send(s.steps[i], screen);
+void HandReports::conclude(const HandOutcome& outcome, const platform::Ref<GamePlayScreen>& screen) {
+    settled.raise(outcome);
+    if (GamePlayScreen* s = screen.get())
+        outcome.sides[0].surrendered ? s->onSurrenderClick(outcome) : s->onHandOver(outcome);
+    else if (outcome.paid)
+        platform::Log::error("no betting side to pay a result of ", outcome.multiplier, " to");
+}
+
+void HandReports::sendAll(const Settlement& s, const HandOutcome& outcome, const platform::Ref<GamePlayScreen>& screen) {
+    bool concluded = false;
+    for (std::size_t i = 0; i < s.stepCount; ++i) {
+        send(s.steps[i]);
+        if (s.steps[i].kind == StepKind::Payout && !concluded) {
+            conclude(outcome, screen);
+            concluded = true;
+        }
+    }
+    if (!concluded) conclude(outcome, screen);
+}
+
+void HandReports::settle(const HandOutcome& outcome, const platform::Ref<GamePlayScreen>& screen) {
+    if (outcome.paid) sending.raise(HandStep{StepKind::Payout, outcome.multiplier});
+    conclude(outcome, screen);
 }
 
 }  // namespace cardova

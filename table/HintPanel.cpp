@@ -36,7 +36,7 @@ std::string rowText(const MoveValue& mv, bool best) {
         text += "you break even";
     else
         text += (per100 > 0 ? "you win " : "you lose ") + std::to_string(per100 > 0 ? per100 : -per100);
-    return best ? text + "  \u2190 BEST MOVE" : text;
+    return best ? text + "  \u2190 BEST" : text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/prefs/RecordTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -8,7 +9,10 @@ RecordTable::RecordTable(RecordTableLayout layout) : layout_(std::move(layout)) 
 
 std::int64_t RecordTable::append(std::vector<RecordValue> cells) {
     cells.resize(layout_.columns.size());
-    const std::int64_t id = nextId_++;
+    const std::int64_t id = nextId_;
+    // A file's ids are read as they are; the last one possible is given once and
+    // the next start moves such a table aside (SqliteRecords.cpp).
+    if (nextId_ < std::numeric_limits<std::int64_t>::max()) ++nextId_;
     records_.push_back(Record{id, std::move(cells)});
     unsaved_.insert(id);
     trim();

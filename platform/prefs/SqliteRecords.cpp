@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -159,6 +160,11 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
     }
     if (rc != SQLITE_DONE) {
         damaged(sqlite3_errmsg(db_.get()));
+        return;
+    }
+    // Newest first: a newest id at the 64-bit limit leaves no id for the next record.
+    if (!records.empty() && records.front().id == std::numeric_limits<std::int64_t>::max()) {
+        damaged("its newest id is the last one possible, so no new record can be added");
         return;
     }
     std::reverse(records.begin(), records.end());

@@ -18,7 +18,17 @@ WebConnectivityProbe::WebConnectivityProbe(std::string address, std::chrono::mil
 
 std::shared_ptr<WebRequest> WebConnectivityProbe::check() {
     if (address_.empty()) return endingNextFrame("", {});
-    return web().get(address_, WebLimits{timeout_});
+    auto request = web().get(address_, WebLimits{timeout_});
+    // Each cause is said once; an answer in between makes the next failure news again.
+    request->onDone([said = lastCause_, address = address_](const WebRequest& r) {
+        if (r.error().empty()) {
+            said->clear();
+        } else if (*said != r.cause()) {
+            *said = r.cause();
+            Log::warning("connectivity check of ", address, " failed: ", r.error());
+        }
+    });
+    return request;
 }
 
 std::shared_ptr<WebRequest> FakeConnectivityProbe::check() {

@@ -21,6 +21,8 @@ public:
 
 // The desktop probe, over the engine's web client. An empty address turns the
 // check off: it says so once on the log and every check reports connected.
+// A failed check is said on the log with its cause, once until the cause
+// changes or the probe is answered again.
 class WebConnectivityProbe final : public ConnectivityProbe {
 public:
     explicit WebConnectivityProbe(std::string address, std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -30,6 +32,8 @@ public:
 private:
     std::string address_;
     std::chrono::milliseconds timeout_;
+    // Shared with the checks still under way, which may end after the probe.
+    std::shared_ptr<std::string> lastCause_ = std::make_shared<std::string>();
 };
 
 // Test fake: answers every check at once (on the next frame) as set.

@@ -1,10 +1,17 @@
 #include "platform/web/CurlWebClient.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -44,6 +51,7 @@ WebResponse responseOf(CURL* easy, CURLcode code, Transfer& t) {
         r.error = "the answer is larger than " + std::to_string(t.limits.maxBody) + " bytes";
     } else if (code != CURLE_OK) {
         r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+        r.cause = curl_easy_strerror(code);
     } else if (r.status >= 400) {
         r.error = "HTTP status " + std::to_string(r.status);
     }
@@ -51,12 +59,96 @@ WebResponse responseOf(CURL* easy, CURLcode code, Transfer& t) {
     return r;
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The path of a file: address on this machine ("file:///p" or "file://localhost/p"), decoded.
+bool filePath(const std::string& url, std::string& path) {
+    std::string_view rest(url);
+    rest.remove_prefix(7);  // "file://"
+    if (rest.rfind("localhost/", 0) == 0) rest.remove_prefix(9);
+    if (rest.empty() || rest.front() != '/') return false;
+    path.clear();
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        int hi = 0, lo = 0;
+        if (rest[i] == '%' && i + 2 < rest.size() && (hi = hexDigit(rest[i + 1])) >= 0 &&
+            (lo = hexDigit(rest[i + 2])) >= 0) {
+            path += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return true;
+}
+
+// A file is read here rather than by curl: only a regular file, opened without
+// blocking, so a FIFO or a device named as a source can never hold the worker.
+WebResponse readLocalFile(const std::string& url, std::size_t maxBody) {
+    WebResponse r;
+    std::string path;
+    if (!filePath(url, path)) {
+        r.error = "not a file address on this machine";
+        return r;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        r.error = "cannot read " + path + ": " + std::strerror(errno);
+        return r;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        r.error = path + " is not a regular file";
+        return r;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        r.error = "cannot read " + path + ": " + std::strerror(errno);
+        return r;
+    }
+    // Swapped for something else since the look above: still refused.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        r.error = path + " is not a regular file";
+        return r;
+    }
+    std::string body;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.error = "cannot read " + path + ": " + std::strerror(errno);
+            break;
+        }
+        if (n == 0) break;
+        if (body.size() + static_cast<std::size_t>(n) > maxBody) {
+            r.error = "the answer is larger than " + std::to_string(maxBody) + " bytes";
+            break;
+        }
+        body.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (r.error.empty()) r.body = std::move(body);
+    return r;
+}
+
+// How long the client's end waits for its worker to stop.
+constexpr std::chrono::milliseconds kStopWait{500};
+
 }  // namespace
 
+// Shared by the client and its thread: a thread that cannot be stopped in
+// time keeps it alive on its own until the process ends.
 struct CurlWebClient::Worker {
     std::mutex mutex;
     std::vector<Job> incoming;
     bool stopping = false;
+    bool finished = false;
+    std::condition_variable ended;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     std::thread thread;
@@ -64,23 +156,24 @@ struct CurlWebClient::Worker {
     Worker() {
         initCurlOnce();
         multi = curl_multi_init();
-        thread = std::thread([this] { run(); });
     }
-    ~Worker() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        curl_multi_wakeup(multi);
-        thread.join();
+
+    // On the worker thread, once it has seen the stop.
+    void cleanUp() {
         for (auto& [easy, t] : running) {
             curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
         }
+        running.clear();
         curl_multi_cleanup(multi);
+        multi = nullptr;
     }
 
     void start(Job job) {
+        if (job.url.rfind("file://", 0) == 0) {
+            post(std::move(job.request), readLocalFile(job.url, job.limits.maxBody));
+            return;
+        }
         auto t = std::make_unique<Transfer>();
         t->request = std::move(job.request);
         t->limits = job.limits;
@@ -134,6 +227,16 @@ struct CurlWebClient::Worker {
     }
 
     void run() {
+        loop();
+        cleanUp();
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        ended.notify_all();
+    }
+
+    void loop() {
         for (;;) {
             std::vector<Job> jobs;
             {
@@ -150,9 +253,25 @@ struct CurlWebClient::Worker {
     }
 };
 
-CurlWebClient::CurlWebClient() : worker_(std::make_unique<Worker>()) {}
+CurlWebClient::CurlWebClient() : worker_(std::make_shared<Worker>()) {
+    worker_->thread = std::thread([worker = worker_] { worker->run(); });
+}
 
-CurlWebClient::~CurlWebClient() = default;
+CurlWebClient::~CurlWebClient() {
+    std::unique_lock lock(worker_->mutex);
+    worker_->stopping = true;
+    // Under the lock: the worker frees the handle only after it has seen the stop.
+    curl_multi_wakeup(worker_->multi);
+    const bool stopped = worker_->ended.wait_for(lock, kStopWait, [this] { return worker_->finished; });
+    lock.unlock();
+    if (stopped) {
+        worker_->thread.join();
+    } else {
+        worker_->thread.detach();
+        Log::error("web client: a transfer did not stop within ", kStopWait.count(),
+                   " ms; it is left to end with the process");
+    }
+}
 
 std::shared_ptr<WebRequest> CurlWebClient::get(const std::string& url, WebLimits limits) {
     auto request = std::make_shared<WebRequest>(url);

@@ -11,8 +11,10 @@ namespace platform {
 
 // The desktop web client: libcurl on one worker thread, every transfer under
 // its time-out, ends posted to the main loop. Only http, https and file
-// addresses are read; redirects may lead to http or https only. Destroying
-// the client stops the transfers still running at once.
+// addresses are read (a file only when it is a regular one, opened without
+// blocking); redirects may lead to http or https only. Destroying the client
+// stops the transfers still running at once; a worker that does not stop
+// within half a second is left to the process's end, with a log line.
 class CurlWebClient final : public WebClient {
 public:
     CurlWebClient();
@@ -29,7 +31,7 @@ private:
         WebLimits limits;
     };
     struct Worker;
-    std::unique_ptr<Worker> worker_;
+    std::shared_ptr<Worker> worker_;
 };
 
 }  // namespace platform

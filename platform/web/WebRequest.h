@@ -14,6 +14,9 @@ struct WebResponse {
     long status = 0;  // the HTTP status; 0 for files and when nothing answered
     std::string body;
     std::string error;
+    // The fault's kind, the same each time it comes back (the error text can
+    // hold times and sizes); empty when the error text says it as it is.
+    std::string cause;
 };
 
 struct WebLimits {
@@ -31,6 +34,7 @@ public:
     const std::string& url() const { return url_; }
     bool isDone() const { return done_; }
     const std::string& error() const { return response_.error; }
+    const std::string& cause() const { return response_.cause.empty() ? response_.error : response_.cause; }
     long status() const { return response_.status; }
     const std::string& body() const { return response_.body; }
 

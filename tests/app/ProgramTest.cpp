@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -108,6 +111,8 @@ TEST(ProgramTest, TheTablesKeysPlayAHandExactlyAsItsButtonsDo) {
 TEST(ProgramTest, BadInputGivesAClearMessageAndAFailingExit) {
     TempDir dir;
     apptest::writeFile(dir / "bad.json", R"({"leaderboardId": 3})");
+    apptest::writeFile(dir / "huge-number.json", R"({"probeAddress": "", "advertLoadSeconds": 1e999})");
+    apptest::writeFile(dir / "big.json", "{" + std::string(2 * 1024 * 1024, ' ') + "}");
     struct Case {
         std::string args, input, message;
         int exitCode;
@@ -123,13 +128,32 @@ TEST(ProgramTest, BadInputGivesAClearMessageAndAFailingExit) {
         {"--script - --data-dir d", "press PlayButton\n", "line 1: press PlayButton: no object named PlayButton", 1},
         {"--script - --data-dir d", "screenshot /nonexistent/dir/x.png\n", "line 1: screenshot: cannot write", 1},
         {"--headless --config bad.json", "", "cardova: bad.json: \"leaderboardId\" must be a string", 2},
+        // Settings files that are not settings: each is refused at once, by name.
+        {"--headless --config huge-number.json", "", "cardova: huge-number.json: \"advertLoadSeconds\" cannot be read", 2},
+        {"--headless --config big.json", "", "cardova: big.json: too large", 2},
+        {"--headless --config /dev/zero", "", "cardova: /dev/zero: too large", 2},
+        {"--headless --config /dev/urandom", "", "cardova: /dev/urandom: too large", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args + " / " + c.input);
-        auto run = runCardova(dir, c.args, c.input);
+        // Bounded, so a run that would read forever fails here instead of hanging.
+        auto run = runCardova(dir, c.args, c.input, "timeout -s KILL 60");
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_THAT(run.err, HasSubstr(c.message));
     }
+}
+
+TEST(ProgramTest, ARemoteSourceThatWouldBlockHoldsNeitherTheSplashNorTheExit) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // nobody ever writes to it
+    apptest::writeFile(dir / "fifo.json",
+                       R"({"probeAddress": "", "remoteSettingsSource": ")" + (dir / "pipe").string() + R"("})");
+    const auto started = std::chrono::steady_clock::now();
+    auto run = runCardova(dir, "--script - --data-dir d --config fifo.json", "waitfor PlayButton 4\nkey Escape\n",
+                          "timeout -s KILL 30");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("is not a regular file"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
 }
 
 TEST(ProgramTest, TheBackKeyQuitsAndTheRestOfTheScriptIsSkipped) {

@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, XpUpdate,
                                            XpCase{2, 95, 10, true, 3, 0, 0.95f, 1.05f},    // the excess is dropped
                                            XpCase{5, 0, 20, false, 5, 20, 0.0f, 0.08f},
                                            XpCase{30, 9990, 10, true, 31, 0, 0.999f, 1.0f},
-                                           XpCase{31, 9995, 20, true, 32, 0, 0.9995f, 1.0015f}));
+                                           XpCase{31, 9995, 20, true, 32, 0, 0.9995f, 1.0015f},
+                                           // the top level: the bar fills to the need and stays
+                                           XpCase{999, 9990, 20, false, 999, 10000, 0.999f, 1.0f},
+                                           XpCase{999, 10000, 20, false, 999, 10000, 1.0f, 1.0f}));
 
 TEST(XpUpdate, ProgressStepShowsTheRatioAfterTwoTenthsOfASecond) {
     MoneyScene scene(SavedData{{{"PLAYERLEVEL", 3}, {"PLAYERXP", 30}}, {}});

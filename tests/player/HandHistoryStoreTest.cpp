@@ -104,6 +104,7 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
         {"another shape", "DROP TABLE hand_history; CREATE TABLE hand_history (id INTEGER PRIMARY KEY, note TEXT);"
                           "INSERT INTO hand_history (note) VALUES ('old');"},
         {"a number that is text", "UPDATE hand_history SET payout = 'lots'"},
+        {"an id at the 64-bit limit", "UPDATE hand_history SET id = 9223372036854775807"},
         {"a table that refuses rows",
          "CREATE TRIGGER no_rows BEFORE INSERT ON hand_history BEGIN SELECT RAISE(ABORT, 'no'); END"},
     };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/GameObject.h"
+#include "platform/StoreFiles.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
 #include "player/MainApp.h"
@@ -95,6 +100,67 @@ TEST(LevelUpScreen, ClosingWithoutCollectingKeepsTheLevelAndForfeitsTheReward) {
     EXPECT_EQ(scene.stored("PLAYERLEVEL"), 3);
     EXPECT_EQ(scene.stored("PLAYERXP"), 0);
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 500);
+}
+
+enum class Answer { Collect, Close };
+
+struct KilledCase {
+    const char* name;
+    Answer answer;
+    int coinsAfter, xpAfter;
+};
+
+// The level-up and the reward it owes are saved together; a kill with the
+// popup open leaves both, and the next start offers the popup again once home
+// shows. Whatever the player answers is final: the popup never comes back.
+TEST(LevelUpScreen, ARewardLeftOpenByAKillIsOfferedAgainAtTheNextStartUntilAnswered) {
+    const KilledCase cases[] = {
+        {"Collect", Answer::Collect, 1200, 30},
+        {"Close", Answer::Close, 1000, 0},
+    };
+    for (const KilledCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        storetest::ScratchFolder folder;
+        const auto file = folder / "cardova.db";
+        storetest::writeRawStore(file, {{"PLAYERLEVEL", "int", "1"}, {"PLAYERXP", "int", "45"},
+                                        {"PLAYERCOIN", "int", "1000"}});
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            MoneyScene scene(platform::SqlitePreferenceStore::open(file));
+            MainApp::instance->FirePlayerXPUpdateEvent(10);
+            scene.run(0.3f);  // the popup is still growing
+            if (!scene.levelUpParts.root->activeSelf()) ::_exit(2);
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child ended otherwise: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+        {
+            MoneyScene scene(platform::SqlitePreferenceStore::open(file));
+            ASSERT_TRUE(scene.levelUpParts.root->activeSelf()) << "the reward was not offered again";
+            scene.run(0.6f);
+            EXPECT_EQ(scene.levelUp().levelText->text, "2");
+            EXPECT_EQ(scene.homeHud().playerLevel->text, "2");
+            EXPECT_EQ(scene.stored("PLAYERXP"), 0);  // no second level-up
+            const auto& button = c.answer == Answer::Collect ? scene.levelUpParts.collectButton
+                                                            : scene.levelUpParts.closeButton;
+            ASSERT_TRUE(button->press());
+            scene.run(2.0f);
+            EXPECT_EQ(scene.homeHud().playerCoins->text, std::to_string(c.coinsAfter));
+        }
+        auto saved = storetest::readRawStore(file);
+        EXPECT_EQ(saved["PLAYERLEVEL"], "2");
+        EXPECT_EQ(saved["PLAYERCOIN"], std::to_string(c.coinsAfter));
+        EXPECT_EQ(saved["PLAYERXP"], std::to_string(c.xpAfter));
+
+        MoneyScene again(platform::SqlitePreferenceStore::open(file));
+        again.run(1.0f);
+        EXPECT_FALSE(again.levelUpParts.root->activeSelf()) << "an answered reward came back";
+        EXPECT_EQ(again.stored("PLAYERCOIN"), c.coinsAfter);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
 #include "table/HandReports.h"
+#include "table/HandState.h"
 #include "table/Outcomes.h"
 
 namespace cardova {
@@ -68,10 +69,11 @@ const SavedCase kCases[] = {
      "1", "2200", "100",
      {{"MATCHESPLAYED", kMax}, {"MATCHESWON", kMax}, {"MATCHESBALCKJACK", kMax}, {"MISSION_1", kMax},
       {"MISSION_2", kMax}, {"MISSION_3", kMax}}},
-    {"LevelAtTheTopStaysOnLevelUp", {i("PLAYERLEVEL", "999"), i("PLAYERXP", "9990")}, Play::Natural,
-     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "0"}}, "999", "2200", nullptr, {{"PLAYERLEVEL", "999"}}},
+    // At the top level the experience fills to the level's need and stays.
+    {"TopLevelExperienceFillsAndStays", {i("PLAYERLEVEL", "999"), i("PLAYERXP", "9990")}, Play::Natural,
+     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "10000"}}, "999", "2200", nullptr, {}},
     {"LevelAtTheIntLimitWithExperienceOverItsNeed", {i("PLAYERLEVEL", kMax), i("PLAYERXP", "20000")}, Play::Nothing,
-     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "0"}}, "999", "2000", nullptr,
+     {{"PLAYERLEVEL", "999"}, {"PLAYERXP", "10000"}}, "999", "2000", nullptr,
      {{"PLAYERLEVEL", kMax}, {"PLAYERXP", "20000"}}},
 
     // Integers wider than 32 bits are read whole and kept at the int bound.
@@ -123,7 +125,7 @@ TEST_P(SavedValues, AreRepairedOnLoadAndLoggedWhileSoundOnesAreKept) {
         if (c.play == Play::Natural) {
             scene.screen().currentBet = 100;
             HandReports reports;
-            reports.sendAll(naturalOutcome(18), scene.gamePlayScreen);
+            reports.sendAll(naturalOutcome(18), settledOutcome(naturalOutcome(18), HandState{}, scene.screen().currentBet), scene.gamePlayScreen);
         }
         scene.run(1.0f);
         EXPECT_EQ(scene.homeHud().playerLevel->text, c.levelShown);

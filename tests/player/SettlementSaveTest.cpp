@@ -11,6 +11,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "player/MoneyScene.h"
 #include "table/HandReports.h"
+#include "table/HandState.h"
 #include "table/Outcomes.h"
 
 namespace cardova {
@@ -34,7 +35,7 @@ TEST(SettlementSave, AllOfAHandsChangesReachTheFileInOneTransaction) {
         if (playedSeenByGame < 0 && scene.has("MATCHESPLAYED")) playedSeenByGame = scene.stored("MATCHESPLAYED");
     });
     scene.engine().mainThread().post([&] {
-        reports.sendAll(naturalOutcome(18), scene.gamePlayScreen);
+        reports.sendAll(naturalOutcome(18), settledOutcome(naturalOutcome(18), HandState{}, scene.screen().currentBet), scene.gamePlayScreen);
         mid.push_back(storetest::readRawStore(file));
     });
     scene.step();

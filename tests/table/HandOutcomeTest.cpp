@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "TableFixture.h"
+#include "betting/HandResultFigure.h"
+#include "table/HandOutcome.h"
 
 namespace cardova::testing {
 namespace {
@@ -113,6 +115,10 @@ TEST_P(HandOutcome, ShowsSendsAndStores) {
     const int m1 = stored("MISSION_1"), m2 = stored("MISSION_2"), m3 = stored("MISSION_3");
     const int xp = stored(GameGlobal::PLAYERXP);
 
+    std::vector<cardova::HandOutcome> outcomes;
+    const platform::Subscription watching =
+        table->reports.settled.listen([&outcomes](const cardova::HandOutcome& o) { outcomes.push_back(o); });
+
     stack.assign(c.deck.begin(), c.deck.end());
     strictDeck = true;
     ASSERT_TRUE(press("DealButton"));
@@ -139,6 +145,11 @@ TEST_P(HandOutcome, ShowsSendsAndStores) {
         if (s.kind == StepKind::Payout) multiplier += s.multiplier;
     const int payout = static_cast<int>(static_cast<float>(bet * c.paidBets) * multiplier);
     EXPECT_EQ(stored(GameGlobal::PLAYERCOIN), coins - c.stakes * bet + payout);
+    // One outcome per hand, and the coins, the net figure beside the bet and the outcome agree.
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].staked(), c.stakes * bet);
+    EXPECT_EQ(outcomes[0].returned, payout);
+    EXPECT_EQ(label("HandResult"), netResultText(stored(GameGlobal::PLAYERCOIN) - coins));
     EXPECT_EQ(stored("MATCHESPLAYED"), played + count(c.steps, StepKind::MatchPlayed));
     EXPECT_EQ(stored("MATCHESWON"), won + count(c.steps, StepKind::ProfileWin));
     EXPECT_EQ(stored("MATCHESPUSH"), pushed + count(c.steps, StepKind::ProfilePush));

@@ -89,7 +89,7 @@ TEST_F(Hint, ShowsOnlyInThePlayersTurnWithTheMovesOpenNow) {
                                               : "you break even";
         const std::string row = label(r.object);
         EXPECT_EQ(row.rfind(r.words + said, 0), 0u) << row;
-        const bool best = row.find("BEST MOVE") != std::string::npos;
+        const bool best = row.find("BEST") != std::string::npos;
         EXPECT_EQ(best, r.move == expected->best) << row;
         marked += best;
     }

@@ -241,7 +241,7 @@ TEST_F(TableLook, TheRulesOnTheFeltUseTheFiguresTheTablePays) {
     const std::string rules = label("TableRules");
     EXPECT_THAT(rules, HasSubstr("17"));
     EXPECT_THAT(rules, HasSubstr("Blackjack pays " + figure(natural)));
-    EXPECT_THAT(rules, HasSubstr("win pays " + figure(win)));
+    EXPECT_THAT(rules, HasSubstr("Win pays " + figure(win)));
     EXPECT_TRUE(shown("TableRules"));
     EXPECT_EQ(label("BetCaption"), "BET");
     EXPECT_TRUE(shown("BetCaption"));

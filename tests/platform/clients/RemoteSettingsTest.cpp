@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "../EngineFixture.h"
@@ -175,6 +177,35 @@ TEST_F(RemoteSettingsTest, FilesAndPlainPathsAreReadToo) {
     EXPECT_EQ(values(byPath), kSix);
     auto missing = client((dir / "none.json").string());
     EXPECT_EQ(fetch(missing).status, ConfigRequestStatus::Failed);
+}
+
+TEST_F(RemoteSettingsTest, AFileSourceIsReadOnlyWhenItIsARegularFile) {
+    apptest::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // nobody ever writes to it
+    std::filesystem::create_directory(dir / "folder");
+    std::ofstream(dir / "big.json") << "{\"pad\": \"" << std::string(70 * 1024, 'x') << "\"}";
+    struct Case {
+        std::string source;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {(dir / "pipe").string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {(dir / "folder").string(), "is not a regular file"},
+        {(dir / "big.json").string(), "larger than 65536 bytes"},
+        {(dir / "none.json").string(), "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        log.lines.clear();
+        auto rc = client(c.source, 300ms);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(fetch(rc).status, ConfigRequestStatus::Failed);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << "the read waited";
+        EXPECT_EQ(values(rc), kDefaults);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_THAT(log.errors().back(), ::testing::HasSubstr(c.logged));
+    }
 }
 
 TEST_F(RemoteSettingsTest, ARedirectCannotLeadToAFileOnThisMachine) {
