@@ -50,9 +50,9 @@ target_link_libraries(cardova_game PUBLIC cardova_platform)
 
 # app/'s portable part (the game host, input routing, the dump, the hit test,
 # the headless runner) is built from the same files; only the desktop's own
-# program, window and libcurl clients stay out.
+# program, window, libcurl clients and librsvg decks stay out.
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
-list(FILTER APP_SOURCES EXCLUDE REGEX "/app/(main/|Program\\.cpp|WindowLoop\\.cpp|DesktopClients\\.cpp)")
+list(FILTER APP_SOURCES EXCLUDE REGEX "/app/(main/|Program\\.cpp|WindowLoop\\.cpp|DesktopClients\\.cpp|RsvgCardDeck\\.cpp)")
 add_library(cardova_app STATIC ${APP_SOURCES})
 target_link_libraries(cardova_app PUBLIC cardova_game)
 
@@ -81,7 +81,7 @@ set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 foreach(f ${TEST_SOURCES})
   file(READ ${f} text)
-  if(text MATCHES "LocalServer\\.h|httplib|installDesktopClients")
+  if(text MATCHES "LocalServer\\.h|httplib|installDesktopClients|RsvgCardDeck\\.h")
     list(REMOVE_ITEM TEST_SOURCES ${f})
   endif()
 endforeach()
