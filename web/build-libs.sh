@@ -28,14 +28,14 @@ fi
 
 versions=""
 for s in "${sources[@]}"; do
-  v=$(apt-cache "${apt_opts[@]}" showsrc "$s" | awk '/^Version:/ {print $2; exit}')
+  v=$(apt-cache "${apt_opts[@]}" showsrc "$s" | awk '/^Version:/ && !v {v = $2} END {print v}')
   [ -n "$v" ] || { echo "web: no source package $s" >&2; exit 1; }
   versions+="$s=$v "
 done
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-emcc_version=$(emcc --version | head -1)
-key=$(printf '%s|%s|%s|%s|%s' "$versions" "$gtest_version" "$emcc_version" "$flags" "$(sha256sum "$0" | cut -c1-16)" \
-      | sha256sum | cut -c1-16)
+emcc_version=$(emcc --version | sed -n 1p)
+recipe=1  # raise when the way the libraries are built below changes
+key=$(printf '%s|%s|%s|%s|%s' "$versions" "$gtest_version" "$emcc_version" "$flags" "$recipe" | sha256sum | cut -c1-16)
 prefix=$cache/libs-$key
 if [ -e "$prefix/.done" ]; then
   echo "$prefix"
