@@ -1,20 +1,21 @@
 #include "AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> g_allocations{0};
+// Per thread: a frame's allocations are the main thread's; the workers (the
+// advisor rating a hand, the music being made) allocate while it runs.
+thread_local std::uint64_t t_allocations = 0;
 
 void* allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     auto a = static_cast<std::size_t>(align);
     if (a < sizeof(void*)) a = sizeof(void*);
     void* p = nullptr;
@@ -24,7 +25,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 namespace bench {
-std::uint64_t allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+std::uint64_t allocationCount() { return t_allocations; }
 }  // namespace bench
 
 void* operator new(std::size_t size) { return allocate(size); }

@@ -5,11 +5,12 @@
 
 namespace bench {
 
-// Heap allocations the process has made so far, through every form of the
-// global operator new (replaced in AllocationCounter.cpp).
+// Heap allocations the calling thread has made so far, through every form of
+// the global operator new (replaced in AllocationCounter.cpp). Workers'
+// allocations are their own: a frame's count is the frame's.
 std::uint64_t allocationCount();
 
-// Counts the allocations made between its creation and report(); report()
+// Counts the allocations its thread made between its creation and report(); report()
 // adds them to the benchmark as "allocs_per_iter" (averaged over iterations).
 class AllocationScope {
 public:

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "AllocationCounter.h"
@@ -22,22 +23,27 @@ constexpr float kStep = 1.0f / 60.0f;
 void BM_Input_KeyAndTapUnderTheProfile(benchmark::State& state) {
     platform::Log::setSink([](platform::LogLevel, std::string_view) {});
     auto dir = std::filesystem::temp_directory_path() / ("cardova-bench-input-" + std::to_string(::getpid()));
-    {
+    do {
         cardova::app::Options options;
         options.dataDir = dir;
         options.seed = 11;
         cardova::app::GameHost host(options, cardova::app::GameHost::gameSetup());
-        auto& scene = host.engine().scene();
         auto wait = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) host.step(kStep);
+            return true;
         };
-        ButtonLocator::press(scene, "PlayButton");
-        wait(1);
-        ButtonLocator::press(scene, "DealButton");
-        wait(3);
-        if (ButtonLocator::press(scene, "TableHUD") != ButtonLocator::Outcome::Pressed)
-            state.SkipWithError("the profile would not open");
-        wait(1);
+        // The splash loads the menu scene: each press looks at the scene shown then.
+        auto pressWhenShown = [&](const char* name) {
+            std::string why;
+            for (int frame = 0; frame < 10 * 60; ++frame, host.step(kStep))
+                if (ButtonLocator::press(host.engine().scene(), name, &why) == ButtonLocator::Outcome::Pressed) return true;
+            state.SkipWithError((std::string(name) + " could not be pressed: " + why).c_str());
+            return false;
+        };
+        // Mid-hand, the table panel opens the profile over the table.
+        const bool ready = pressWhenShown("PlayButton") && wait(1) && pressWhenShown("DealButton") && wait(3) &&
+                           pressWhenShown("TableHUD") && wait(1);
+        if (!ready) break;
         cardova::app::InputRouter input(host.engine());
 
         // A frame alone, the baseline.
@@ -63,7 +69,7 @@ void BM_Input_KeyAndTapUnderTheProfile(benchmark::State& state) {
         state.counters["us_per_frame"] = inputUs;
         state.counters["frame_alone_us"] = frameUs;
         state.counters["x_frame_alone"] = inputUs / frameUs;
-    }
+    } while (false);
     std::filesystem::remove_all(dir);
     platform::Log::setSink(nullptr);
 }

@@ -86,12 +86,11 @@ void HistoryScreen::drawChart(const std::vector<int>& balances) {
         const auto range = std::minmax_element(balances.begin(), balances.end());
         const int lo = *range.first, hi = *range.second;
         // In 64 bits: a damaged file can hold balances across the whole int range.
-        const std::int64_t low = lo;
-        const double span = std::max<double>(1.0, static_cast<double>(std::int64_t{hi} - low));
+        const double span = std::max<double>(1.0, static_cast<double>(std::int64_t{hi} - lo));
         const float left = -w / 2, bottom = -h / 2;
         auto yOf = [&](int b) {
             if (hi == lo) return 0.0f;
-            const double t = std::clamp(static_cast<double>(std::int64_t{b} - low) / span, 0.0, 1.0);
+            const double t = std::clamp(static_cast<double>(std::int64_t{b} - lo) / span, 0.0, 1.0);
             return bottom + static_cast<float>(t) * h;
         };
         const float room = std::max(w - rightMargin, lineWidth);

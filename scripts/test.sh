@@ -18,4 +18,6 @@ scripts/build.sh "$@"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# libdbus's leak at exit, and nothing else, is let through (see the file).
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,5 +1,7 @@
 #include "table/AdvisorWorker.h"
 
+#include <algorithm>
+
 #include "platform/MainThread.h"
 
 namespace cardova {
@@ -17,11 +19,15 @@ AdvisorWorker::~AdvisorWorker() {
 void AdvisorWorker::ask(TableView view, MoveSet allowed, Answer answer, bool urgent) {
     {
         std::lock_guard lock(mutex_);
-        Job job{std::move(view), allowed, std::move(answer)};
-        if (urgent)
+        Job job{std::move(view), allowed, std::move(answer), urgent};
+        if (urgent) {
             jobs_.push_front(std::move(job));
-        else
+        } else {
+            const auto waiting = std::count_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.urgent; });
+            if (static_cast<std::size_t>(waiting) >= kMaxWaiting)
+                jobs_.erase(std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.urgent; }));
             jobs_.push_back(std::move(job));
+        }
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();

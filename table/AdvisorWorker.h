@@ -31,13 +31,19 @@ public:
     AdvisorWorker& operator=(const AdvisorWorker&) = delete;
 
     // Urgent questions (a hint the player waits for) go before the others.
+    // At most kMaxWaiting others wait: past that the oldest is dropped
+    // unanswered (a rating of a hand long gone), so a worker that falls
+    // behind never holds more than that.
     void ask(TableView view, MoveSet allowed, Answer answer, bool urgent);
+
+    static constexpr std::size_t kMaxWaiting = 64;
 
 private:
     struct Job {
         TableView view;
         MoveSet allowed;
         Answer answer;
+        bool urgent = false;
     };
     void run();
 

@@ -142,6 +142,8 @@ void HandRecorder::beforeCommit() {
     dealtBy_ = {};
     settled_ = false;
     completeIfRated(serial);
+    // Hands long gone stop waiting: their records keep moves_matched empty.
+    while (!hands_.empty() && hands_.begin()->first + kHandsWaiting < serial_) hands_.erase(hands_.begin());
 }
 
 void HandRecorder::keep(Hand& hand) {

@@ -56,6 +56,8 @@ private:
     void connectHistory(bool evenIfTaken = false);
 
     std::shared_ptr<AdvisorWorker> worker_;
+    // The newest hands this many wait for their verdicts; older ones are dropped.
+    static constexpr std::uint64_t kHandsWaiting = 64;
     std::map<std::uint64_t, Hand> hands_;  // the hand in play and those waiting for verdicts
     std::uint64_t serial_ = 1;
     platform::Ref<platform::GameObject> dealtBy_;  // the dealer's up card of the hand in play

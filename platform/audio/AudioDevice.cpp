@@ -5,6 +5,7 @@
 namespace platform {
 
 VoiceId SilentAudioDevice::play(const std::string& clip, float, float, bool loop) {
+    if (played_.size() == kKeptPlays) played_.pop_front();
     played_.push_back({clip, loop});
     VoiceId id = next_++;
     if (loop) looping_.push_back(id);

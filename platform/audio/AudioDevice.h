@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,12 @@ public:
     void stop(VoiceId voice) override;
     bool isPlaying(VoiceId voice) const override;
     void setVolume(VoiceId, float) override {}
-    const std::vector<Played>& played() const { return played_; }
+    // The newest kKeptPlays plays, oldest first: a long headless run keeps no more.
+    const std::deque<Played>& played() const { return played_; }
+    static constexpr std::size_t kKeptPlays = 1000;
 
 private:
-    std::vector<Played> played_;
+    std::deque<Played> played_;
     std::vector<VoiceId> looping_;
     VoiceId next_ = 1;
 };

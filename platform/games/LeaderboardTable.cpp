@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/prefs/StoreFileAside.h"
@@ -28,11 +30,13 @@ constexpr const char* kUpsert =
 constexpr const char* kTop =
     "SELECT player, score, coalesce(name, player) FROM scores WHERE board = ?1 "
     "ORDER BY score DESC, player ASC LIMIT ?2";
-// The rank follows the order of kTop.
-constexpr const char* kRow =
-    "SELECT s.score, (SELECT count(*) FROM scores o WHERE o.board = s.board AND "
-    "(o.score > s.score OR (o.score = s.score AND o.player < s.player))) + 1, coalesce(s.name, s.player) "
-    "FROM scores s WHERE s.board = ?1 AND s.player = ?2";
+// The order of kTop, so the top 10 and a rank are read from it, not sorted.
+constexpr const char* kIndex = "CREATE INDEX IF NOT EXISTS scores_by_rank ON scores(board, score DESC, player)";
+constexpr const char* kRow = "SELECT score, coalesce(name, player) FROM scores WHERE board = ?1 AND player = ?2";
+// The rows ahead of a score, in the order of kTop: two ranges of the index.
+constexpr const char* kAhead =
+    "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND score > ?2) + "
+    "(SELECT count(*) FROM scores WHERE board = ?1 AND score = ?2 AND player < ?3)";
 constexpr const char* kRename = "UPDATE scores SET name = ?2 WHERE player = ?1";
 
 std::string cut(const std::string& player) { return player.substr(0, LeaderboardTable::kMaxPlayerBytes); }
@@ -47,42 +51,112 @@ std::string blob(sqlite3_stmt* st, int col) {
 
 fs::path leaderboardFileIn(const fs::path& dir) { return dir / "leaderboard.db"; }
 
+// The whole-file check and the index, on a connection and a thread of their
+// own: they read every page, which on a big board is no work for the start.
+struct LeaderboardTable::FileCheck {
+    std::mutex mutex;
+    SqliteDb db;  // closed by the thread when it is done
+    std::thread thread;
+    int code = SQLITE_OK;
+    std::string error;
+
+    void run(const std::string& file) {
+        sqlite3* raw = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            {
+                std::lock_guard lock(mutex);
+                db.reset(raw);
+            }
+            sqlite3_busy_timeout(raw, 2000);
+            code = quickCheck(raw, error);
+            if (code == SQLITE_OK && sqlite3_exec(raw, kIndex, nullptr, nullptr, nullptr) != SQLITE_OK)
+                Log::error("leaderboard: no index on the scores (", sqlite3_errmsg(raw), "); the board is sorted on each opening");
+        } else {
+            if (raw) sqlite3_close(raw);
+            code = SQLITE_CANTOPEN;
+            error = "cannot open it to check it";
+        }
+        std::lock_guard lock(mutex);
+        db.reset();
+    }
+};
+
 std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
     std::unique_ptr<LeaderboardTable> t(new LeaderboardTable());
+    t->file_ = file;
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string error;
     if (t->openFile(file.string(), error)) {
         t->persistent_ = true;
+        t->startCheck();
         return t;
     }
-    t->close();
+    t->replace(error);
+    return t;
+}
+
+LeaderboardTable::~LeaderboardTable() {
+    if (!check_) return;
+    {
+        std::lock_guard lock(check_->mutex);
+        if (check_->db) sqlite3_interrupt(check_->db.get());  // an exit does not wait for a whole-file read
+    }
+    check_->thread.join();
+}
+
+void LeaderboardTable::startCheck() {
+    check_ = std::make_unique<FileCheck>();
+    check_->thread = std::thread([check = check_.get(), file = file_.string()] { check->run(file); });
+}
+
+void LeaderboardTable::settle() {
+    if (!check_) return;
+    check_->thread.join();
+    const int code = check_->code & 0xff;
+    const std::string error = check_->error;
+    check_.reset();
+    if (code == SQLITE_OK) return;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_CANTOPEN) {
+        Log::error("leaderboard ", file_.string(), " could not be checked (", error, "); it is used as it is");
+        return;
+    }
+    replace(error);
+}
+
+void LeaderboardTable::replace(std::string error) {
+    close();
+    persistent_ = false;
+    const fs::path& file = file_;
+    std::error_code ec;
     bool there = fs::exists(file, ec);
     if (there && error.find("locked") == std::string::npos && error.find("busy") == std::string::npos) {
         fs::path aside = damagedName(file);
         if (moveStoreFile(file, aside)) {
             Log::error("leaderboard ", file.string(), " cannot be read (", error, "); it was moved to ", aside.string(),
                        " and a new one was started");
-            t->movedAside_ = aside;
+            movedAside_ = aside;
             std::string again;
-            if (t->openFile(file.string(), again)) {
-                t->persistent_ = true;
-                return t;
+            if (openFile(file.string(), again)) {
+                persistent_ = true;
+                sqlite3_exec(db_.get(), kIndex, nullptr, nullptr, nullptr);  // a new file: at once
+                return;
             }
-            t->close();
+            close();
             error = again;
         }
     }
     Log::error("leaderboard ", file.string(), " cannot be used (", error, "); scores are kept in memory for this run");
     std::string mem;
-    if (!t->openFile(":memory:", mem)) Log::error("leaderboard: no table at all (", mem, ")");
-    return t;
+    if (!openFile(":memory:", mem)) Log::error("leaderboard: no table at all (", mem, ")");
+    if (db_) sqlite3_exec(db_.get(), kIndex, nullptr, nullptr, nullptr);
 }
 
 void LeaderboardTable::close() {
     upsert_.reset();
     top_.reset();
     row_.reset();
+    ahead_.reset();
     rename_.reset();
     db_.reset();
 }
@@ -100,8 +174,8 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
         error = sqlite3_errmsg(raw);
         return false;
     };
-    // Read-only until the file is known to be sound: a damaged file is never written to.
-    if (quickCheck(raw, error) != SQLITE_OK) return false;
+    // A file that is not a database fails here; damage deeper in it is found by
+    // the check that follows the open, before anything is written to it.
     if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
@@ -115,8 +189,9 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     upsert_ = prepareStatement(raw, kUpsert);
     top_ = prepareStatement(raw, kTop);
     row_ = prepareStatement(raw, kRow);
+    ahead_ = prepareStatement(raw, kAhead);
     rename_ = prepareStatement(raw, kRename);
-    if (!upsert_ || !top_ || !row_ || !rename_) return fail();
+    if (!upsert_ || !top_ || !row_ || !ahead_ || !rename_) return fail();
     // Reports run on the main loop: while another program holds the file a
     // report fails at once, and the next coin change reports the best anew,
     // rather than holding a frame for the lock.
@@ -126,6 +201,7 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
 
 bool LeaderboardTable::report(const std::string& board, const std::string& player, std::int64_t score,
                               const std::string& name) {
+    settle();
     if (!upsert_) return false;
     std::string p = cut(player);
     std::string n = cut(name);
@@ -147,6 +223,7 @@ bool LeaderboardTable::report(const std::string& board, const std::string& playe
 }
 
 bool LeaderboardTable::rename(const std::string& player, const std::string& name) {
+    settle();
     if (!rename_) return false;
     std::string p = cut(player);
     std::string n = cut(name);
@@ -163,6 +240,7 @@ bool LeaderboardTable::rename(const std::string& player, const std::string& name
 }
 
 std::vector<LeaderboardRow> LeaderboardTable::top(const std::string& board, int count) {
+    settle();
     std::vector<LeaderboardRow> rows;
     if (!top_) return rows;
     sqlite3_reset(top_.get());
@@ -176,6 +254,7 @@ std::vector<LeaderboardRow> LeaderboardTable::top(const std::string& board, int 
 }
 
 std::optional<LeaderboardRow> LeaderboardTable::rowOf(const std::string& board, const std::string& player) {
+    settle();
     if (!row_) return std::nullopt;
     std::string p = cut(player);
     sqlite3_reset(row_.get());
@@ -183,9 +262,15 @@ std::optional<LeaderboardRow> LeaderboardTable::rowOf(const std::string& board, 
     sqlite3_bind_blob(row_.get(), 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
     std::optional<LeaderboardRow> out;
     if (sqlite3_step(row_.get()) == SQLITE_ROW)
-        out = LeaderboardRow{sqlite3_column_int(row_.get(), 1), p, sqlite3_column_int64(row_.get(), 0),
-                             blob(row_.get(), 2)};
+        out = LeaderboardRow{0, p, sqlite3_column_int64(row_.get(), 0), blob(row_.get(), 1)};
     sqlite3_reset(row_.get());
+    if (!out) return out;
+    sqlite3_reset(ahead_.get());
+    sqlite3_bind_text(ahead_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(ahead_.get(), 2, out->score);
+    sqlite3_bind_blob(ahead_.get(), 3, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(ahead_.get()) == SQLITE_ROW) out->rank = static_cast<int>(sqlite3_column_int64(ahead_.get(), 0)) + 1;
+    sqlite3_reset(ahead_.get());
     return out;
 }
 

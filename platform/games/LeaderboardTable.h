@@ -23,7 +23,10 @@ struct LeaderboardRow {
 // usable file the boards live in memory for the run. Both are logged.
 class LeaderboardTable {
 public:
+    // Opens the file at once; its whole-file check and its index are made on a
+    // thread of their own, and the first read or write waits for them.
     static std::unique_ptr<LeaderboardTable> open(const std::filesystem::path& file);
+    ~LeaderboardTable();
     LeaderboardTable(const LeaderboardTable&) = delete;
     LeaderboardTable& operator=(const LeaderboardTable&) = delete;
 
@@ -41,12 +44,20 @@ public:
     static constexpr std::size_t kMaxPlayerBytes = 256;  // longer names are cut before storing
 
 private:
+    struct FileCheck;
     LeaderboardTable() = default;
     bool openFile(const std::string& name, std::string& error);
     void close();
+    void startCheck();
+    // Waits for the file's check; a damaged file is then replaced.
+    void settle();
+    // Moves an unusable file aside and starts a new one (or keeps the boards in memory).
+    void replace(std::string error);
 
+    std::filesystem::path file_;
+    std::unique_ptr<FileCheck> check_;
     SqliteDb db_;
-    SqliteStmt upsert_, top_, row_, rename_;
+    SqliteStmt upsert_, top_, row_, ahead_, rename_;
     std::filesystem::path movedAside_;
     bool persistent_ = false;
 };

@@ -63,6 +63,8 @@ OverlayRoot& OverlayRoot::create(const std::string& name, bool modal) {
     root.SetActive(false);
     if (modal) root.add<Modal>();
     auto& overlay = root.add<OverlayRoot>();
+    // Its Update only answers roots added by an earlier frame: a shown banner lets the loop sleep.
+    overlay.setNeedsEveryFrame(false);
     overlay.layer_ = modal ? 1 : 0;
     return overlay;
 }

@@ -14,7 +14,7 @@ std::int64_t RecordTable::append(std::vector<RecordValue> cells) {
     // the next start moves such a table aside (SqliteRecords.cpp).
     if (nextId_ < std::numeric_limits<std::int64_t>::max()) ++nextId_;
     records_.push_back(Record{id, std::move(cells)});
-    unsaved_.insert(id);
+    markUnsaved(id);
     trim();
     return id;
 }
@@ -25,7 +25,7 @@ bool RecordTable::update(std::int64_t id, std::size_t column, RecordValue value)
                                [](const Record& r, std::int64_t want) { return r.id < want; });
     if (it == records_.end() || it->id != id) return false;
     it->cells[column] = std::move(value);
-    unsaved_.insert(id);
+    markUnsaved(id);
     return true;
 }
 
@@ -43,9 +43,17 @@ void RecordTable::load(std::vector<Record> found) {
     trim();
 }
 
+void RecordTable::markUnsaved(std::int64_t id) {
+    // A sorted vector: once it has grown to a frame's worth, marking allocates nothing.
+    auto it = std::lower_bound(unsaved_.begin(), unsaved_.end(), id);
+    if (it == unsaved_.end() || *it != id) unsaved_.insert(it, id);
+}
+
 void RecordTable::trim() {
     while (layout_.cap > 0 && records_.size() > layout_.cap) {
-        unsaved_.erase(records_.front().id);
+        const std::int64_t gone = records_.front().id;
+        if (auto it = std::lower_bound(unsaved_.begin(), unsaved_.end(), gone); it != unsaved_.end() && *it == gone)
+            unsaved_.erase(it);
         records_.pop_front();
     }
 }

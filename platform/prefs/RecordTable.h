@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,7 +48,7 @@ public:
     std::function<void()> beforeCommit;
 
     // For the stores: records added or changed since the last save.
-    const std::set<std::int64_t>& unsaved() const { return unsaved_; }
+    const std::vector<std::int64_t>& unsaved() const { return unsaved_; }  // ascending
     // Ids below this were dropped by the cap (or never kept) and leave the file too.
     std::int64_t oldestKept() const { return records_.empty() ? nextId_ : records_.front().id; }
     void markSaved() { unsaved_.clear(); }
@@ -58,10 +57,11 @@ public:
 
 private:
     void trim();
+    void markUnsaved(std::int64_t id);
 
     RecordTableLayout layout_;
     std::deque<Record> records_;
-    std::set<std::int64_t> unsaved_;
+    std::vector<std::int64_t> unsaved_;
     std::int64_t nextId_ = 1;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/MainThread.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "platform/overlay/OverlayRoot.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/EngineFixture.h"
 
@@ -93,6 +94,11 @@ TEST_F(IdleTest, WhatKeepsTheLoopAwakeAndUntilWhenItMaySleep) {
         {"a countdown through a base class", [](IdleTest&, GameObject& o) { o.add<DerivedCountdown>(); }, false, 0},
         {"a disabled countdown", [](IdleTest&, GameObject& o) { o.add<CountdownLabel>().setEnabled(false); }, true, kNever},
         {"a layout that opted out", [](IdleTest&, GameObject& o) { o.add<Layout>(); }, true, kNever},
+        // The advert banner stays up on the home screen; a leaderboard waits for a press.
+        {"a shown overlay", [](IdleTest&, GameObject&) { platform::OverlayRoot::create("Banner", false).show(); }, true,
+         kNever},
+        {"a shown modal overlay", [](IdleTest&, GameObject&) { platform::OverlayRoot::create("Board", true).show(); },
+         true, kNever},
         {"a callback posted from a worker",
          [](IdleTest&, GameObject&) { platform::postToMainThread([] {}); }, false, 0, false},
         {"an object marked for destruction", [](IdleTest&, GameObject& o) { GameObject::destroy(o); }, false, 0, false},

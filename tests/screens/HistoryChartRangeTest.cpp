@@ -1,74 +1,97 @@
-// The history's chart as the player reads it: the line starts at the balance
-// the first hand shown started from, and its last step stops short of the edge.
+// The history chart drawn from saved balances, sound or not: every line stays
+// inside the chart's area and the range labels show the balances it spans.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "table/TableFixture.h"
+#include "platform/EngineFixture.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "player/HandHistory.h"
+#include "screens/HistoryScreen.h"
 
-namespace cardova::testing {
+namespace cardova {
 namespace {
 
-class HistoryChartRange : public TableFixture {
+constexpr float kWidth = 800, kHeight = 400, kLine = 4;
+
+struct ChartCase {
+    const char* name;
+    std::vector<std::int64_t> saved;  // balance_after as the file holds it, oldest first
+    const char* top;
+    const char* bottom;
+};
+
+class HistoryChartRange : public enginetest::EngineTest {
 protected:
-    // A hand stood on its opening cards.
-    void playStanding(std::initializer_list<const char*> cards) {
-        stack.assign(cards.begin(), cards.end());
-        ASSERT_TRUE(press("DealButton"));
-        ASSERT_TRUE(waitForTurn());
-        ASSERT_TRUE(press("StandButton"));
-        ASSERT_TRUE(waitForIdle());
-        step(1.5f);  // the payout's count-up
+    HistoryScreen* screen = nullptr;
+    platform::GameObject* area = nullptr;
+
+    void SetUp() override {
+        build([&](platform::Scene&) {
+            platform::GameObject& root = platform::GameObject::create("HistoryScreen");
+            area = &platform::GameObject::create("Chart", &root);
+            area->setSize({kWidth, kHeight});
+            platform::GameObject& line = platform::GameObject::create("Segment", &root);
+            line.SetActive(false);
+            auto label = [&](const char* name) {
+                return platform::GameObject::create(name, &root).add<platform::Text>().ref<platform::Text>();
+            };
+            screen = &root.add<HistoryScreen>();
+            screen->chart = area->ref();
+            screen->segmentTemplate = line.ref();
+            screen->chartTop = label("Top");
+            screen->chartBottom = label("Bottom");
+            screen->lineWidth = kLine;
+        });
+        step();
     }
-    void openHistory() {
-        ASSERT_TRUE(press("BackButton"));
-        step(0.6f);
-        ASSERT_TRUE(press("ProfileButton"));
-        step(0.6f);
-        ASSERT_TRUE(press("HistoryButton"));
-        step(0.6f);
-        ASSERT_TRUE(shown("HistoryScreen"));
-    }
-    struct Piece {
-        float left, right, bottom, top;
-    };
-    std::vector<Piece> line() const {
-        std::vector<Piece> out;
-        for (const auto& c : find("Chart")->children()) {
-            if (c->name() != "ChartLine" || !c->activeSelf()) continue;
-            const platform::Vec2 p = c->anchoredPosition(), s = c->size();
-            out.push_back({p.x - s.x / 2, p.x + s.x / 2, p.y - s.y / 2, p.y + s.y / 2});
+
+    void save(const std::vector<std::int64_t>& balances) {
+        const auto& columns = handHistory::layout().columns;
+        std::size_t balanceColumn = 0;
+        while (columns[balanceColumn].name != "balance_after") ++balanceColumn;
+        auto& t = handHistory::table();
+        for (std::int64_t b : balances) {
+            HandRecord h;
+            h.time = "2026-12-23T10:00:00Z";
+            h.stake = 20;
+            h.result = "win";
+            const std::int64_t id = handHistory::add(t, h);
+            t.update(id, balanceColumn, platform::RecordValue{b});
         }
-        return out;
     }
 };
 
-TEST_F(HistoryChartRange, StartsFromTheBalanceBeforeTheFirstHandAndLeavesARightMargin) {
-    // 2000 at the start: a stake of 20 won (2010), then lost (1990).
-    ASSERT_NO_FATAL_FAILURE(playStanding({"TEN", "TEN", "QUEEN", "SEVEN"}));
-    ASSERT_NO_FATAL_FAILURE(playStanding({"TEN", "TEN", "SEVEN", "NINE"}));
-    ASSERT_EQ(stored(GameGlobal::PLAYERCOIN), 1990);
-    ASSERT_NO_FATAL_FAILURE(openHistory());
-    EXPECT_EQ(label("ChartTop"), "2010");
-    EXPECT_EQ(label("ChartBottom"), "1990");
-
-    const auto pieces = line();
-    ASSERT_FALSE(pieces.empty());
-    const platform::Vec2 area = find("Chart")->size();
-    const auto first = std::min_element(pieces.begin(), pieces.end(),
-                                        [](const Piece& a, const Piece& b) { return a.left < b.left; });
-    // 2000 lies halfway between 1990 and 2010.
-    EXPECT_NEAR(first->left, -area.x / 2, 0.5f) << "the line starts at the left side";
-    EXPECT_NEAR((first->bottom + first->top) / 2, 0, 2.5f) << "at the starting balance";
-    // Three points, two steps across, each rising or falling once: 2000 -> 2010 -> 1990.
-    const auto across = std::count_if(pieces.begin(), pieces.end(),
-                                      [](const Piece& p) { return p.right - p.left > p.top - p.bottom; });
-    EXPECT_EQ(across, 2);
-    float rightmost = -area.x;
-    for (const Piece& p : pieces) rightmost = std::max(rightmost, p.right);
-    EXPECT_LT(rightmost, area.x / 2 - 0.03f * area.x) << "the last step stops short of the right edge";
+TEST_F(HistoryChartRange, BalancesAtAndBeyondTheIntRangeStayInsideTheArea) {
+    const ChartCase cases[] = {
+        {"ordinary", {2000, 2040, 1990}, "2040", "1990"},
+        {"the whole int range", {-2147483648LL, 2000, 2147483647LL}, "2147483647", "-2147483648"},
+        {"beyond the int range", {-5000000000LL, 2000, 9000000000LL, 0}, "2147483647", "-2147483648"},
+    };
+    for (const ChartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        save(c.saved);
+        screen->populate();
+        ASSERT_GT(screen->segmentsShown(), 0u);
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < area->childCount(); ++i) {
+            const platform::GameObject& s = area->child(i);
+            if (!s.activeSelf()) continue;
+            ++shown;
+            const platform::Vec2 at = s.anchoredPosition(), size = s.size();
+            EXPECT_GE(at.y - size.y / 2, -kHeight / 2 - kLine) << "segment " << i;
+            EXPECT_LE(at.y + size.y / 2, kHeight / 2 + kLine) << "segment " << i;
+            EXPECT_LE(size.y, kHeight + kLine) << "segment " << i;
+        }
+        EXPECT_EQ(shown, screen->segmentsShown());
+        EXPECT_EQ(screen->chartTop->text, c.top);
+        EXPECT_EQ(screen->chartBottom->text, c.bottom);
+        // The next case starts from an empty history.
+        engine.replacePrefs(std::make_unique<platform::MemoryPreferenceStore>());
+    }
 }
 
 }  // namespace
-}  // namespace cardova::testing
+}  // namespace cardova

@@ -92,6 +92,72 @@ TEST(LeaderboardTableTest, ADamagedFileIsMovedAsideAndANewTableStarted) {
     EXPECT_TRUE(log.hasError("moved to"));
 }
 
+TEST(LeaderboardTableTest, TheFileKeepsAnIndexInRankOrderAndRanksCountTiesByPlayer) {
+    apptest::TempDir dir;
+    auto file = platform::leaderboardFileIn(dir.path());
+    struct Row {
+        const char* player;
+        std::int64_t score;
+        int rank;
+    };
+    const Row rows[] = {{"cat", 500, 1}, {"ann", 300, 2}, {"bob", 300, 3}, {"dan", 300, 4}, {"eve", 10, 5}};
+    {
+        auto table = LeaderboardTable::open(file);
+        for (const Row& r : rows) ASSERT_TRUE(table->report(kBoard, r.player, r.score));
+        ASSERT_TRUE(table->report("other_board", "zed", 400));  // another board ranks on its own
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.player);
+            ASSERT_TRUE(table->rowOf(kBoard, r.player).has_value());
+            EXPECT_EQ(table->rowOf(kBoard, r.player)->rank, r.rank);
+        }
+        const auto top = table->top(kBoard, 3);
+        ASSERT_EQ(top.size(), 3u);
+        EXPECT_EQ(top[2].player, "bob");
+    }
+    // As the sqlite3 tool lists it: the board, the score downwards, then the player.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    std::vector<std::string> columns;
+    const char* sql =
+        "SELECT i.name, i.desc FROM sqlite_master m, pragma_index_xinfo(m.name) i "
+        "WHERE m.type = 'index' AND m.tbl_name = 'scores' AND m.sql IS NOT NULL AND i.key = 1 ORDER BY m.name, i.seqno";
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        columns.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+                          (sqlite3_column_int(st, 1) ? " DESC" : ""));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(columns, (std::vector<std::string>{"board", "score DESC", "player"}));
+}
+
+TEST(LeaderboardTableTest, DamageDeepInTheFileIsFoundBeforeTheFirstWriteAndTheFileMovedAside) {
+    apptest::TempDir dir;
+    auto file = platform::leaderboardFileIn(dir.path());
+    {
+        auto table = LeaderboardTable::open(file);
+        for (int i = 0; i < 3000; ++i) ASSERT_TRUE(table->report(kBoard, "player" + std::to_string(i), i));
+    }
+    {
+        // Checkpointed into the file, then a run of pages past the header overwritten.
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(8 * 4096);
+        const std::string junk(16 * 4096, '\x5a');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    enginetest::LogCapture log;
+    auto table = LeaderboardTable::open(file);
+    EXPECT_TRUE(table->report(kBoard, "ann", 10));
+    EXPECT_FALSE(table->movedAside().empty());
+    EXPECT_TRUE(log.hasError("moved to"));
+    ASSERT_EQ(table->top(kBoard, 10).size(), 1u) << "a new board was started";
+    EXPECT_EQ(table->top(kBoard, 10)[0].player, "ann");
+}
+
 TEST(LeaderboardTableTest, AReportWhileAnotherProgramHoldsTheFileFailsAndTheNextOneLands) {
     apptest::TempDir dir;
     auto file = platform::leaderboardFileIn(dir.path());
