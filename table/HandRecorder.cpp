@@ -94,6 +94,13 @@ void HandRecorder::connectHistory(bool evenIfTaken) {
     };
 }
 
+void HandRecorder::holdWhileUnrated() {
+    if (unrated() == 0)
+        ratingHold_.release();
+    else if (!ratingHold_.held())
+        ratingHold_ = platform::WaitHold("the rating of a move");
+}
+
 std::size_t HandRecorder::unrated() const {
     std::size_t n = 0;
     for (const auto& [serial, hand] : hands_)
@@ -118,6 +125,7 @@ void HandRecorder::onMove(Move move) {
     if (allowed.empty()) allowed = movesAllowedBy(view);
     allowed.add(move);
     hand.decisions.push_back({move, std::nullopt});
+    holdWhileUnrated();
     if (!worker_) worker_ = AdvisorWorker::shared();
     worker_->ask(
         view, allowed,
@@ -176,6 +184,7 @@ void HandRecorder::verdict(std::uint64_t serial, std::size_t index, std::optiona
     // A move the advisor could not rate counts as played well: it is not the player's fault.
     d.matched = !advice || advice->valueOf(d.chosen) >= advice->valueOf(advice->best) - 1e-9;
     completeIfRated(serial);
+    holdWhileUnrated();
 }
 
 void HandRecorder::completeIfRated(std::uint64_t serial) {

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/WaitHold.h"
 #include "table/Advisor.h"
 #include "table/HandOutcome.h"
 #include "table/Outcomes.h"
@@ -54,6 +55,8 @@ private:
     void completeIfRated(std::uint64_t serial);
     // Makes this recorder the one that adds the history's records at each commit.
     void connectHistory(bool evenIfTaken = false);
+    // Held while a verdict is out, so a script's hands are saved rated.
+    void holdWhileUnrated();
 
     std::shared_ptr<AdvisorWorker> worker_;
     // The newest hands this many wait for their verdicts; older ones are dropped.
@@ -63,6 +66,7 @@ private:
     platform::Ref<platform::GameObject> dealtBy_;  // the dealer's up card of the hand in play
     bool settled_ = false;  // a hand ended this frame
     HandOutcome outcome_;   // how it ended
+    platform::WaitHold ratingHold_;
 };
 
 }  // namespace cardova

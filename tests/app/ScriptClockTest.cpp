@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -57,6 +58,26 @@ TEST(ScriptClock, TheSplitHintsAdviceIsInAtTheNextFrameAndTheSameOnEveryRun) {
         if (run == 0) first = screen;
         EXPECT_EQ(screen, first);
     }
+}
+
+// Each move is rated on a worker; the hand's record is complete in the
+// store the frame the hand is settled, however long the rating takes.
+TEST(ScriptClock, AHandsRecordIsSavedWithItsRatingEvenWhenTheScriptEndsAtOnce) {
+    TempDir dir;
+    const auto r = runCardova(dir, "--script - --seed 11 --config '" + kLocal + "' --data-dir d",
+                              "waitfor PlayButton\npress PlayButton\nwait 0.5\npress DealButton\nwait 4\n"
+                              "press StandButton\nwait 4\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir / "d" / "cardova.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT moves, moves_matched FROM hand_history", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    EXPECT_EQ(sqlite3_column_type(st, 1), SQLITE_INTEGER) << "saved before its rating was in";
+    EXPECT_EQ(sqlite3_column_int(st, 1), 1);  // standing on 20 against a 7 is the best move
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
 // The splash holds for the fetch: with the clock held while it is in
