@@ -29,6 +29,7 @@ GameHost::GameHost(const Options& options, Setup setup) {
                                    : std::make_unique<platform::StdRandom>();
     services.audio = std::move(setup.audio);
     services.links = std::move(setup.links);
+    services.cardDecks = std::move(setup.cardDecks);
     services.settings = std::move(setup.settings);
     if (setup.clients) setup.clients(services, options);
     engine_ = std::make_unique<platform::Engine>(std::move(services));

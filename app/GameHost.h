@@ -22,6 +22,7 @@ public:
         std::string firstScene;
         std::unique_ptr<platform::AudioDevice> audio;   // silent when empty
         std::unique_ptr<platform::LinkOpener> links;    // logged when empty
+        std::unique_ptr<platform::CardDecks> cardDecks;  // our own cards only when empty
         platform::DeploymentSettings settings;
         // Installs the phone's clients (installDesktopClients, the browser's own); fakes when empty.
         std::function<void(platform::Services&, const Options&)> clients;

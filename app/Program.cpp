@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -44,12 +45,18 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
         return 1;
     }
     StartupTrace::mark("SDL started");
-    GameArt art;
+    // Headless runs draw our own cards, so tests see the same pictures everywhere,
+    // unless CARDOVA_DECK_DIR names the decks to draw (then waited for, as every worker is).
+    const bool headlessDecks = std::getenv("CARDOVA_DECK_DIR") != nullptr;
+    GameArt art(!options.headless ? GameArt::Decks::System
+                : headlessDecks   ? GameArt::Decks::SystemWaited
+                                  : GameArt::Decks::OwnOnly);
     StartupTrace::mark("fonts and picture painters");
     GameHost::Setup setup = GameHost::gameSetup();
     bool withMusic = false;
     setup.settings = std::move(settings);
     setup.clients = installDesktopClients;
+    setup.cardDecks = art.cardDecks();
     if (!options.headless) {
         setup.audio = openGameSound(withMusic);
         setup.links = std::make_unique<SdlLinkOpener>();

@@ -100,6 +100,7 @@ int WindowLoop::run() {
         int framesRun = 0, framesPresented = 0;
         double asleep = 0;
         bool presentedLast = true;
+        float cardScale = 0;
 
         // The window's letterbox, asked for by pointer events only: moves of the mouse come by the hundred.
         auto letterbox = [&] {
@@ -185,6 +186,11 @@ int WindowLoop::run() {
             ++framesRun;
             scene.setHeld(input.held());
             presentedLast = scene.drawIfChanged(engine.scene(), engine.clock().now());
+            // A new size of window: the chosen deck is drawn at the cards' new size, off the frame.
+            if (scene.letterbox().scale() != cardScale) {
+                cardScale = scene.letterbox().scale();
+                art_.prepareCards(cardScale);
+            }
             if (presentedLast) {
                 if (ownSurface) {
                     const auto& rects = scene.changedRects();

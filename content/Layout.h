@@ -9,6 +9,9 @@ namespace cardova::content::layout {
 inline constexpr platform::Vec2 canvas{1080, 1920};
 
 inline constexpr platform::Vec2 cardSize{170, 238};
+// The share of a card's width and height, from its upper left corner (and,
+// turned, its lower right), where its rank and suit are printed.
+inline constexpr platform::Vec2 cardIndexShare{0.32f, 0.34f};
 inline constexpr platform::Vec2 badgeSize{300, 88};
 inline constexpr platform::Vec2 dealerBadgeSize{380, 88};
 inline constexpr platform::Vec2 slideButtonSize{200, 96};

@@ -37,8 +37,15 @@ inline constexpr float switchCaptionShift = switchSize.y * 0.3f;  // ON and OFF 
 inline constexpr float nameRowY = 500, musicRowY = 360, sfxRowY = 220, dealSpeedRowY = 80, softTotalsRowY = -60;
 inline constexpr platform::Vec2 nameValue{20, nameRowY};
 inline constexpr platform::Vec2 nameValueSize{380, 80};
-inline constexpr platform::Vec2 linkSize{640, 100};
-inline constexpr float privacyY = -200, termsY = -320;
+// The cards: the deck's name on a wide button, the back's switch beside the caption.
+inline constexpr float cardsRowY = -200;
+inline constexpr platform::Vec2 cardsButton{230, cardsRowY};
+inline constexpr platform::Vec2 cardsButtonSize{360, 96};
+inline constexpr platform::Vec2 cardBackButton{-150, cardsRowY};
+inline constexpr platform::Vec2 cardBackButtonSize{240, 96};
+// The two policy pages side by side.
+inline constexpr platform::Vec2 linkSize{420, 100};
+inline constexpr float linksY = -330, privacyX = -220, termsX = 220;
 inline constexpr platform::Vec2 version{0, -450};
 inline constexpr platform::Vec2 versionSize{640, 60};
 inline constexpr platform::Vec2 clockCaption{-100, -505};

@@ -8,6 +8,7 @@
 #include "player/UserStatsManager.h"
 #include "rewards/RealTimeCounter.h"
 #include "rewards/Timer.h"
+#include "screens/CardChoice.h"
 #include "screens/HomeScreen.h"
 #include "screens/SettingsScript.h"
 #include "screens/SwitchLook.h"
@@ -104,11 +105,22 @@ SettingsScreenParts addSettingsScreen(MenuParts& menu) {
     settings.softTotals =
         switchRow("SoftTotalsCaption", "Soft totals", "SoftTotalsButton", L::softTotalsRowY, &SettingsScript::onSoftTotalsClick);
 
+    caption("CardsCaption", "Cards", L::cardsRowY);
+    platform::Button& cardBack =
+        ui::button("CardBackButton", content, "blue", "OUR BACK", L::cardBackButton, L::cardBackButtonSize);
+    platform::bindClick(cardBack, parts.settings, &SettingsScript::onCardBackClick);
+    settings.cardBack = cardBack.gameObject().findChild("Label")->getRef<platform::Text>();
+    settings.cardBackButton = cardBack.ref<platform::Button>();
+    platform::Button& cards =
+        ui::button("CardsButton", content, "green", CardChoice::kOwnName, L::cardsButton, L::cardsButtonSize);
+    platform::bindClick(cards, parts.settings, &SettingsScript::onCardsClick);
+    settings.cards = cards.gameObject().findChild("Label")->getRef<platform::Text>();
+
     platform::Button& privacy =
-        ui::button("PrivacyPolicyButton", content, "blue", "PRIVACY POLICY", {0, L::privacyY}, L::linkSize);
+        ui::button("PrivacyPolicyButton", content, "blue", "PRIVACY POLICY", {L::privacyX, L::linksY}, L::linkSize);
     platform::bindClick(privacy, parts.settings, &SettingsScript::onPrivacyPolicyClick);
-    platform::Button& terms =
-        ui::button("TermsAndConditionsButton", content, "blue", "TERMS & CONDITIONS", {0, L::termsY}, L::linkSize);
+    platform::Button& terms = ui::button("TermsAndConditionsButton", content, "blue", "TERMS & CONDITIONS",
+                                         {L::termsX, L::linksY}, L::linkSize);
     platform::bindClick(terms, parts.settings, &SettingsScript::onTermsAndCondiotionClick);
 
     platform::Text& version = ui::label("VersionText", content, "Version", L::version, L::versionSize, 40);

@@ -4,6 +4,7 @@
 #include "content/LayoutSplash.h"
 #include "content/Sprites.h"
 #include "content/UiBits.h"
+#include "screens/CardDeckStart.h"
 #include "screens/GameLifeCycle.h"
 #include "screens/SplashSceneScript.h"
 #include "services/RemoteSettingsHelper.h"
@@ -18,6 +19,7 @@ SplashParts buildSplashScene() {
     parts.remoteSettings =
         platform::GameObject::create("RemoteSettingsHelper").add<RemoteSettingsHelper>().ref<RemoteSettingsHelper>();
     parts.lifeCycle = platform::GameObject::create("GameLifeCycle").add<GameLifeCycle>().ref<GameLifeCycle>();
+    platform::GameObject::create("CardDeckStart").add<CardDeckStart>();
 
     platform::GameObject& root = platform::GameObject::create("SplashScreen");
     root.setSize(layout::canvas);

@@ -24,5 +24,6 @@ ConnectivityProbe& connectivity() { return installed<FakeConnectivityProbe>(Engi
 AdvertClient& adverts() { return installed<FakeAdvertClient>(Engine::get().services().adverts); }
 GamesService& gamesService() { return installed<FakeGamesService>(Engine::get().services().games); }
 ShareChooser& shareChooser() { return installed<FakeShareChooser>(Engine::get().services().share); }
+CardDecks& cardDecks() { return installed<NoCardDecks>(Engine::get().services().cardDecks); }
 
 }  // namespace platform

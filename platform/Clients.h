@@ -14,5 +14,6 @@ ConnectivityProbe& connectivity();
 AdvertClient& adverts();
 GamesService& gamesService();
 ShareChooser& shareChooser();
+CardDecks& cardDecks();
 
 }  // namespace platform

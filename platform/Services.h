@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/ads/AdvertClient.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/decks/CardDecks.h"
 #include "platform/games/GamesService.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/remote/RemoteConfig.h"
@@ -32,6 +33,7 @@ struct Services {
     std::unique_ptr<GamesService> games;
     std::unique_ptr<ShareChooser> share;
     std::unique_ptr<DateTimeSource> dateTime;
+    std::unique_ptr<CardDecks> cardDecks;  // none installed: our own cards only
     DeploymentSettings settings;
     std::string version;  // the application's version string; empty: the build's own
 };

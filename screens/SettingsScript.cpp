@@ -8,6 +8,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "player/GameGlobal.h"
 #include "player/UserStatsManager.h"
+#include "screens/CardChoice.h"
 #include "services/GoogleLoginHelper.h"
 #include "services/SoundManager.h"
 #include "table/TableOptions.h"
@@ -159,6 +160,25 @@ void SettingsScript::onSoftTotalsClick() {
     showTableOptions();
 }
 
+void SettingsScript::onCardsClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    CardChoice::next();
+    showCards();
+}
+
+void SettingsScript::onCardBackClick() {
+    SoundManager::PlayNamed("ButtonSound");
+    CardChoice::setDeckBack(!CardChoice::deckBack());
+    showCards();
+}
+
+void SettingsScript::showCards() {
+    const CardChoice::Deck deck = CardChoice::current();
+    setText(cards, deck.name);
+    setText(cardBack, CardChoice::deckBack() ? "ITS BACK" : "OUR BACK");
+    if (auto* button = cardBackButton.get()) button->interactable = deck.id != CardChoice::kOwnId;
+}
+
 void SettingsScript::onPrivacyPolicyClick() {
     SoundManager::PlayNamed("ButtonSound");
     platform::Application::OpenURL(platform::Engine::get().settings().privacyPolicyUrl);
@@ -171,6 +191,7 @@ void SettingsScript::onTermsAndCondiotionClick() {
 
 void SettingsScript::OpenScreen() {
     showTableOptions();  // the captions show what is saved, whatever changed it
+    showCards();
     panel.open(*this, tweenParent.get());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "screens/PopupPanel.h"
@@ -34,6 +35,9 @@ public:
     platform::Ref<platform::Text> dealSpeed;   // "1x", "2x" or "4x"
     platform::Ref<platform::Text> softTotals;  // "ON"/"OFF"
     platform::Ref<platform::Text> nameText;  // the name as the screen's own row shows it
+    platform::Ref<platform::Text> cards;     // the deck's name
+    platform::Ref<platform::Text> cardBack;  // "OUR BACK" or "ITS BACK"
+    platform::Ref<platform::Button> cardBackButton;  // pressable while a deck of the system's is drawn
 
     void Start() override;
     void OnEnable() override;
@@ -44,6 +48,8 @@ public:
     void onSFXClick();
     void onDealSpeedClick();
     void onSoftTotalsClick();
+    void onCardsClick();
+    void onCardBackClick();
     void onPrivacyPolicyClick();
     void onTermsAndCondiotionClick();
     void OpenScreen();
@@ -55,6 +61,7 @@ public:
 private:
     void setEffectSources(bool on);
     void showTableOptions();
+    void showCards();
     void showName(const std::string& stored);
     PopupPanel panel{popups::settings};
 };

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev libtweeny-dev
   fonts-dejavu-core fonts-dejavu-extra ca-certificates tzdata openssl
+  librsvg2-dev kdegames-card-data-kf5
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 

@@ -5,24 +5,45 @@
 #include "content/Sprites.h"
 #include "content/art/ButtonArt.h"
 #include "content/art/CardArt.h"
+#include "content/art/DeckElements.h"
 #include "content/art/TableArt.h"
 #include "content/art/TokenArt.h"
 
 namespace cardova::content::art {
 
-void addGameArt(platform::render::PictureBook& book, platform::render::FontCache& fonts) {
+void addGameArt(platform::render::PictureBook& book, platform::render::FontCache& fonts,
+                std::shared_ptr<platform::DeckFaces> deck) {
     using platform::render::SurfacePtr;
     auto cards = std::make_shared<CardArt>(fonts);
     auto buttons = std::make_shared<ButtonArt>(fonts);
     auto tokens = std::make_shared<TokenArt>(fonts);
+    // The deck's drawing of a card, copied for the texture (at its own size until the asked one is drawn).
+    auto fromDeck = [deck](const std::string& id, int w, int h) -> SurfacePtr {
+        if (!deck) return nullptr;
+        const std::string element = deckElementOf(id);
+        if (element.empty() || (element == kDeckBack && !deck->deckBack())) return nullptr;
+        const SDL_Surface* drawn = deck->find(element, w, h);
+        return SurfacePtr(drawn ? SDL_DuplicateSurface(const_cast<SDL_Surface*>(drawn)) : nullptr);
+    };
+    const platform::render::PictureBook::Revision revision = deck ? deck->revision() : nullptr;
 
-    book.add(sprites::cardBack, [cards](const std::string&, int w, int h) { return cards->back(w, h); });
+    book.add(
+        sprites::cardBack,
+        [cards, fromDeck](const std::string& id, int w, int h) {
+            SurfacePtr s = fromDeck(id, w, h);
+            return s ? std::move(s) : cards->back(w, h);
+        },
+        revision);
     // "card:RANK:Suit"
-    book.addFamily("card:", [cards](const std::string& id, int w, int h) -> SurfacePtr {
-        auto colon = id.find(':', 5);
-        if (colon == std::string::npos) return nullptr;
-        return cards->face(id.substr(5, colon - 5), id.substr(colon + 1), w, h);
-    });
+    book.addFamily(
+        "card:",
+        [cards, fromDeck](const std::string& id, int w, int h) -> SurfacePtr {
+            if (SurfacePtr s = fromDeck(id, w, h)) return s;
+            auto colon = id.find(':', 5);
+            if (colon == std::string::npos) return nullptr;
+            return cards->face(id.substr(5, colon - 5), id.substr(colon + 1), w, h);
+        },
+        revision);
     book.addFamily("badge:", [buttons](const std::string& id, int w, int h) { return buttons->badge(id.substr(6), w, h); });
     book.addFamily("button:", [](const std::string& id, int w, int h) { return ButtonArt::button(id.substr(7), w, h); });
     book.add(sprites::switchOn, [](const std::string&, int w, int h) { return ButtonArt::switchTrack(true, w, h); });

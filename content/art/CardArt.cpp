@@ -5,7 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "content/art/CourtArt.h"
 #include "content/art/Painter.h"
+#include "content/art/PipLayout.h"
 
 namespace cardova::content::art {
 namespace {
@@ -69,16 +71,15 @@ platform::render::SurfacePtr CardArt::face(const std::string& rank, const std::s
 
     const float mx = w / 2.0f, my = (h - 2.5f) / 2;
     if (idx == "J" || idx == "Q" || idx == "K") {
-        // Court cards: a framed panel with the letter and its suit.
-        float fx = w * 0.27f, fy = h * 0.2f, fw = w - 2 * fx, fh = h - 2.5f - 2 * fy;
-        Rgba tint = isRed(suit) ? Rgba::bytes(252, 232, 226) : Rgba::bytes(230, 234, 246);
-        p.roundRect(fx, fy, fw, fh, w * 0.05f, tint, tint.scaled(0.94f));
-        p.roundRectOutline(fx, fy, fw, fh, w * 0.05f, std::max(1.5f, w / 70.0f), Rgba::bytes(200, 160, 60));
-        p.text(idx, fonts_.get(px(h * 0.3f), true), ink, mx, my - h * 0.06f);
-        p.text(sym, fonts_.get(px(h * 0.2f), false), ink, mx, my + h * 0.14f);
+        CourtArt(fonts_).paint(p, idx, sym, isRed(suit), w * 0.27f, h * 0.12f, w * 0.46f, h - 2.5f - h * 0.24f);
+    } else if (idx == "A") {
+        p.text(sym, fonts_.get(px(h * 0.46f), false), ink, mx, my);
     } else {
-        float size = idx == "A" ? 0.5f : 0.38f;
-        p.text(sym, fonts_.get(px(h * size), false), ink, mx, my);
+        // The standard layouts: the pip field lies between the two corner indices.
+        TTF_Font* pip = fonts_.get(px(h * 0.125f), false);
+        const float left = w * 0.37f, right = w * 0.63f, top = h * 0.2f, bottom = h - 2.5f - h * 0.2f;
+        for (const Pip& at : pipLayout(std::stoi(idx)))
+            p.text(sym, pip, ink, left + (right - left) * at.column, top + (bottom - top) * at.row, at.turned);
     }
     return p.take();
 }

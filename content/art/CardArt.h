@@ -6,9 +6,10 @@
 
 namespace cardova::content::art {
 
-// Playing cards drawn from rank and suit: a white face with the rank and suit
-// in two corners (the lower one upside down) and the suit large in the middle;
-// court cards get a framed letter. And the card back.
+// Our own deck, drawn from rank and suit: a white face with the rank and suit
+// in two corners (the lower one upside down); number cards carry their pips in
+// the printed layouts, an ace one large pip, court cards a framed figure. And
+// the card back.
 class CardArt {
 public:
     explicit CardArt(platform::render::FontCache& fonts) : fonts_(fonts) {}

@@ -118,6 +118,47 @@ void Painter::ellipseArc(float cx, float cy, float rx, float ry, float thickness
         [c](float, float) { return c; });
 }
 
+void Painter::polygon(const std::vector<std::pair<float, float>>& points, Rgba c) {
+    if (points.size() < 3) return;
+    float x0 = points[0].first, x1 = x0, y0 = points[0].second, y1 = y0;
+    for (const auto& [x, y] : points) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    paintArea(
+        static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::ceil(x1)) + 1,
+        static_cast<int>(std::ceil(y1)) + 1,
+        [&points](float px, float py) {
+            // Even-odd inside test, and the distance to the nearest edge for the soft rim.
+            bool inside = false;
+            float nearest = 1e9f;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                auto [ax, ay] = points[j];
+                auto [bx, by] = points[i];
+                if ((by > py) != (ay > py) && px < (ax - bx) * (py - by) / (ay - by) + bx) inside = !inside;
+                float ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
+                float t = len2 > 0 ? clamp01(((px - ax) * ex + (py - ay) * ey) / len2) : 0;
+                nearest = std::min(nearest, std::hypot(px - (ax + t * ex), py - (ay + t * ey)));
+            }
+            return clamp01(0.5f + (inside ? nearest : -nearest));
+        },
+        [c](float, float) { return c; });
+}
+
+void Painter::stamp(const SDL_Surface& picture, int x, int y, bool turned) {
+    if (!surface_ || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    for (int sy = 0; sy < picture.h; ++sy) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + sy * picture.pitch);
+        for (int sx = 0; sx < picture.w; ++sx) {
+            Rgba c = unpack(row[sx]);
+            int tx = turned ? x + picture.w - 1 - sx : x + sx, ty = turned ? y + picture.h - 1 - sy : y + sy;
+            if (c.a > 0 && tx >= 0 && ty >= 0 && tx < w_ && ty < h_) blend(tx, ty, c.withAlpha(1), c.a);
+        }
+    }
+}
+
 void Painter::measure(const std::string& utf8, TTF_Font* font, int& w, int& h) {
     w = h = 0;
     if (font && !utf8.empty()) TTF_SizeUTF8(font, utf8.c_str(), &w, &h);

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/SdlHandles.h"
 
@@ -33,6 +35,10 @@ public:
     // A disc shaded from its centre colour to its rim colour.
     void disc(float cx, float cy, float radius, Rgba centre, Rgba rim);
     void ring(float cx, float cy, float radius, float thickness, Rgba c);
+    // A filled polygon (points in order, either winding), anti-aliased at its edges.
+    void polygon(const std::vector<std::pair<float, float>>& points, Rgba c);
+    // Copies another picture over this one at (x, y), turned half a turn when `turned`.
+    void stamp(const SDL_Surface& picture, int x, int y, bool turned);
     // An ellipse outline (the line on the felt).
     void ellipseArc(float cx, float cy, float rx, float ry, float thickness, Rgba c, float fromY, float toY);
     // Text centred on (cx, cy); upside down for a card's lower corner.

@@ -2,28 +2,41 @@
 
 namespace platform::render {
 
-void PictureBook::add(const std::string& id, Painter painter) { exact_[id] = std::move(painter); }
+void PictureBook::add(const std::string& id, Painter painter, Revision revision) {
+    exact_[id] = {std::move(painter), std::move(revision)};
+}
 
-void PictureBook::addFamily(const std::string& prefix, Painter painter) { families_[prefix] = std::move(painter); }
+void PictureBook::addFamily(const std::string& prefix, Painter painter, Revision revision) {
+    families_[prefix] = {std::move(painter), std::move(revision)};
+}
 
-const PictureBook::Painter* PictureBook::painterFor(const std::string& id) const {
+const PictureBook::Entry* PictureBook::entryFor(const std::string& id) const {
     if (auto it = exact_.find(id); it != exact_.end()) return &it->second;
-    const Painter* best = nullptr;
+    const Entry* best = nullptr;
     std::size_t bestLen = 0;
-    for (const auto& [prefix, painter] : families_)
+    for (const auto& [prefix, entry] : families_)
         if (id.size() > prefix.size() && id.compare(0, prefix.size(), prefix) == 0 && prefix.size() >= bestLen) {
-            best = &painter;
+            best = &entry;
             bestLen = prefix.size();
         }
     return best;
 }
 
-bool PictureBook::knows(const std::string& id) const { return painterFor(id) != nullptr; }
+bool PictureBook::knows(const std::string& id) const { return entryFor(id) != nullptr; }
 
-SurfacePtr PictureBook::paint(const std::string& id, int w, int h) const {
-    const Painter* p = painterFor(id);
-    if (!p || w <= 0 || h <= 0) return nullptr;
-    return (*p)(id, w, h);
+SurfacePtr PictureBook::paint(const std::string& id, int w, int h) const { return paintTracked(id, w, h).surface; }
+
+PictureBook::Painted PictureBook::paintTracked(const std::string& id, int w, int h) const {
+    const Entry* e = entryFor(id);
+    if (!e || w <= 0 || h <= 0) return {};
+    Painted out;
+    // Read before painting: a change while it paints is then seen next time.
+    if (e->revision) {
+        out.revision = e->revision.get();
+        out.paintedAt = e->revision->load();
+    }
+    out.surface = e->painter(id, w, h);
+    return out;
 }
 
 }  // namespace platform::render

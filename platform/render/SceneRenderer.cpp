@@ -260,10 +260,10 @@ const TextureCache::Entry* SceneRenderer::picture(const std::string& id, int w, 
     std::string& key = key_;
     key.assign(id);
     appendNumbers(key, {w, h});
-    if (const auto* hit = textures_.find(key)) return hit;
-    SurfacePtr s = pictures_.paint(id, w, h);
-    bool opaque = s && isOpaque(*s);
-    return textures_.put(key, std::move(s), opaque);
+    if (const auto* hit = textures_.find(key); hit && !hit->stale()) return hit;
+    PictureBook::Painted p = pictures_.paintTracked(id, w, h);
+    bool opaque = p.surface && isOpaque(*p.surface);
+    return textures_.put(key, std::move(p.surface), opaque, p.revision, p.paintedAt);
 }
 
 void SceneRenderer::drawPicture(const std::string& id, Color color, float fill, const VisibleElement& e) {

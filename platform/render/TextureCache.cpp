@@ -9,9 +9,12 @@ const TextureCache::Entry* TextureCache::find(const std::string& key) {
     return &it->second;
 }
 
-const TextureCache::Entry* TextureCache::put(const std::string& key, SurfacePtr surface, bool opaque) {
+const TextureCache::Entry* TextureCache::put(const std::string& key, SurfacePtr surface, bool opaque,
+                                             const std::atomic<std::uint64_t>* revision, std::uint64_t paintedAt) {
     Entry e;
     e.lastUsed = frame_;
+    e.revision = revision;
+    e.paintedAt = paintedAt;
     if (surface) {
         e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (e.texture) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,10 @@ public:
         int w = 0, h = 0;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
+        // A picture that may change: repainted once the counter moves past paintedAt.
+        const std::atomic<std::uint64_t>* revision = nullptr;
+        std::uint64_t paintedAt = 0;
+        bool stale() const { return revision && revision->load(std::memory_order_relaxed) != paintedAt; }
     };
 
     explicit TextureCache(SDL_Renderer* renderer, std::uint64_t keepFrames = 120)
@@ -24,7 +29,8 @@ public:
     // The entry for key, or null.
     const Entry* find(const std::string& key);
     // Uploads the surface (null keeps an empty entry, so a failure is not retried each frame).
-    const Entry* put(const std::string& key, SurfacePtr surface, bool opaque = false);
+    const Entry* put(const std::string& key, SurfacePtr surface, bool opaque = false,
+                     const std::atomic<std::uint64_t>* revision = nullptr, std::uint64_t paintedAt = 0);
     void endFrame();
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }

@@ -10,6 +10,7 @@
 #include "TableFixture.h"
 #include "TablePicture.h"
 #include "app/ScreenDump.h"
+#include "content/Layout.h"
 #include "platform/ui/Image.h"
 
 namespace cardova::testing {
@@ -33,11 +34,13 @@ Box boxOf(const platform::GameObject& g) {
 
 // The rank and suit printed in a card's upper left corner (and, turned, the lower right).
 Box upperLeftIndex(const Box& c) {
-    const float w = (c.right - c.left) * 0.32f, h = (c.top - c.bottom) * 0.34f;
+    const float w = (c.right - c.left) * content::layout::cardIndexShare.x,
+                h = (c.top - c.bottom) * content::layout::cardIndexShare.y;
     return {c.left, c.left + w, c.top - h, c.top};
 }
 Box lowerRightIndex(const Box& c) {
-    const float w = (c.right - c.left) * 0.32f, h = (c.top - c.bottom) * 0.34f;
+    const float w = (c.right - c.left) * content::layout::cardIndexShare.x,
+                h = (c.top - c.bottom) * content::layout::cardIndexShare.y;
     return {c.right - w, c.right, c.bottom, c.bottom + h};
 }
 

@@ -1,0 +1,26 @@
+#include "app/SystemCardDecks.h"
+
+#include "platform/Log.h"
+#include "platform/decks/InstalledDecks.h"
+
+namespace cardova::app {
+
+std::vector<platform::InstalledDeck> SystemCardDecks::installed() {
+    if (!installed_) installed_ = platform::findInstalledDecks(folder_);
+    return *installed_;
+}
+
+void SystemCardDecks::use(const std::string& id, bool deckBack) {
+    std::optional<platform::InstalledDeck> deck;
+    if (!id.empty()) {
+        deck = platform::findInstalledDeck(folder_, id);
+        if (!deck && reportedMissing_ != id) {
+            reportedMissing_ = id;
+            platform::Log::warning("cards: no deck \"", id, "\" in ", folder_.string(),
+                                   "; the game's own cards are drawn instead");
+        }
+    }
+    faces_->use(std::move(deck), deckBack);
+}
+
+}  // namespace cardova::app
