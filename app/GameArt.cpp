@@ -17,6 +17,8 @@ GameArt::GameArt(Decks decks) {
     if (decks != Decks::OwnOnly) {
         faces_ = std::make_shared<platform::DeckFaces>(openSvgDeck, content::art::deckElements());
         faces_->setWaitForDrawings(decks == Decks::SystemWaited);
+        // A window opens the deck once its first frame is shown (WindowLoop resumes it).
+        if (decks == Decks::System) faces_->hold();
         // A drawing that arrives wakes the window loop, which then shows it.
         faces_->setOnChange([] { platform::postToMainThread([] {}); });
     }

@@ -64,7 +64,10 @@ public:
         }
         cairo_t* cr = cairo_create(image);
         if (ok) {
-            cairo_scale(cr, w / ink.width, h / ink.height);
+            // One scale for both axes, centred: a card drawn a little off its deck's shape is not stretched.
+            const double k = std::min(w / ink.width, h / ink.height);
+            cairo_translate(cr, (w - ink.width * k) / 2, (h - ink.height * k) / 2);
+            cairo_scale(cr, k, k);
             cairo_translate(cr, -ink.x, -ink.y);
             ok = rsvg_handle_render_layer(handle_.get(), cr, ref.c_str(), &viewport_, &e);
         }

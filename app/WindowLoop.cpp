@@ -202,6 +202,7 @@ int WindowLoop::run() {
                 if (framesPresented++ == 0) {
                     StartupTrace::mark("first frame presented");
                     platform::Log::info("window: first frame shown");  // the start-up benchmark waits for this
+                    if (platform::DeckFaces* faces = art_.deckFaces()) faces->resume();
                 }
             }
 

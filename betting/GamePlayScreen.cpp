@@ -35,12 +35,8 @@ void GamePlayScreen::showBet() {
 }
 
 void GamePlayScreen::openInsufficientCoinsOffer() {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) {
+    if (DailyOffers* offers = SubScreenPopup::Part(&SubScreenPopup::dailyOffers, "coins are short but there is no daily offer to open"))
         offers->onAdClick(true);
-    } else {
-        platform::Log::error("Zarvik coins are short but there is no daily offer to open");
-    }
 }
 
 void GamePlayScreen::setCurrentBet(int bet, bool plus) {
@@ -183,8 +179,7 @@ void GamePlayScreen::onBackButtonClick() {
     gameObject().SetActive(false);
     hideHandResult();
     if (auto* home = homeScreen.get()) home->SetActive(true);
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (HomeScreen* home = hub ? hub->homeScreen.get() : nullptr) home->resetButtonsTween();
+    if (HomeScreen* home = SubScreenPopup::Part(&SubScreenPopup::homeScreen, "")) home->resetButtonsTween();
     GamePlayHUD* table = gameplayHUDRef.get();
     if (table) table->onBackButtonClick();
     if (auto* deal = dealButtontween.get()) {

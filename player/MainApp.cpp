@@ -101,18 +101,12 @@ bool missionFor(MissionType type, Mission& out) {
     }
 }
 
-SubScreenPopup* hub() { return SubScreenPopup::Instance().get(); }
-
 }  // namespace
 
 void MainApp::UpdatePlayerProfileData(ProfileDataType result) {
-    SubScreenPopup* h = hub();
-    PlayerProfile* profile = h ? h->playerProfile.get() : nullptr;
-    if (profile) {
-        profile->startUp();
-    } else {
-        platform::Log::error("Zarvik no profile screen: statistics keys are not created");
-    }
+    PlayerProfile* profile =
+        SubScreenPopup::Part(&SubScreenPopup::playerProfile, "no profile screen: statistics keys are not created");
+    if (profile) profile->startUp();
 
     Counter counter{};
     if (counterFor(result, counter) && HasKey(*counter.key)) {
@@ -136,13 +130,12 @@ void MainApp::UpdatePlayerProfileData(ProfileDataType result) {
 }
 
 void MainApp::updateMissionData(MissionType type) {
-    SubScreenPopup* h = hub();
     Mission mission{};
     if (missionFor(type, mission)) {
         *mission.progress = platform::addClamped(GetInt(*mission.key), 1, *mission.key);
         SetInt(*mission.key, *mission.progress);
         if (*mission.progress >= *mission.goal) {
-            HomeScreen* home = h ? h->homeScreen.get() : nullptr;
+            HomeScreen* home = SubScreenPopup::Part(&SubScreenPopup::homeScreen, "");
             if (home && home->missionAlert) {
                 home->missionAlert->SetActive(true);
             } else {
@@ -150,11 +143,8 @@ void MainApp::updateMissionData(MissionType type) {
             }
         }
     }
-    if (MissionsScreen* missions = h ? h->missionScreen.get() : nullptr) {
+    if (MissionsScreen* missions = SubScreenPopup::Part(&SubScreenPopup::missionScreen, "no missions screen to refresh"))
         missions->FillMissionData();
-    } else {
-        platform::Log::error("Zarvik no missions screen to refresh");
-    }
 }
 
 void MainApp::HandleUserName() {

@@ -36,10 +36,7 @@ std::array<Mission, 3> missions() {
     }};
 }
 
-HomeScreen* homeScreen() {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    return hub ? hub->homeScreen.get() : nullptr;
-}
+HomeScreen* homeScreen() { return SubScreenPopup::Part(&SubScreenPopup::homeScreen, ""); }
 
 void showHomeAlert(bool shown) {
     HomeScreen* home = homeScreen();

@@ -28,9 +28,8 @@ void restartBar(const platform::Ref<platform::Image>& bar, float from, float to)
 
 CountUpSteps homeCoinCountUp(float extraWait) {
     CountUpSteps steps;
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    platform::Ref<UserStatsManager> home = hub ? hub->homeHUD : platform::Ref<UserStatsManager>{};
-    if (UserStatsManager* h = home.get()) steps.label = h->playerCoins;
+    if (UserStatsManager* home = SubScreenPopup::Part(&SubScreenPopup::homeHUD, "no home panel to count the reward on"))
+        steps.label = home->playerCoins;
     steps.extraWait = extraWait;
     steps.fallingSound = false;
     return steps;

@@ -86,11 +86,7 @@ void DailyOffers::onCollectClick() {
         maker->StartCoroutine(maker->FireProjectileForPlayer(maker->startPos, maker->endPos));
     }
 
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    UserStatsManager* home = hub ? hub->homeHUD.get() : nullptr;
-    if (!home) {
-        platform::Log::error("Zarvik no home panel: the daily offer pays nothing");
-    } else {
+    if (UserStatsManager* home = SubScreenPopup::Part(&SubScreenPopup::homeHUD, "no home panel: the daily offer pays nothing")) {
         const int start = Balance::saved().value_or(0);
         CountUpSteps steps;
         steps.label = home->playerCoins;

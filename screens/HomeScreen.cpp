@@ -32,14 +32,10 @@ void HomeScreen::Start() {
     });
     namespace PP = platform::PlayerPrefs;
     if (!PP::HasKey(GameGlobal::MUSIC) || PP::GetInt(GameGlobal::MUSIC) == 1) SoundManager::PlayNamed("GameMusic");
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (MissionsScreen* missions = hub ? hub->missionScreen.get() : nullptr) {
+    if (MissionsScreen* missions = SubScreenPopup::Part(&SubScreenPopup::missionScreen, "home screen found no missions screen to load"))
         missions->FillMissionData();
-    } else {
-        platform::Log::error("Zarvik home screen found no missions screen to load");
-    }
     // A reward a kill left between its level-up and COLLECT is offered again.
-    if (LevelUpScript* levelUp = hub ? hub->levelupScreen.get() : nullptr) levelUp->offerPendingReward();
+    if (LevelUpScript* levelUp = SubScreenPopup::Part(&SubScreenPopup::levelupScreen, "")) levelUp->offerPendingReward();
 }
 
 void HomeScreen::show(const platform::Ref<platform::GameObject>& screen) {
@@ -53,20 +49,17 @@ void HomeScreen::onMissionClick() { show(missionScreen); }
 
 void HomeScreen::onAdClick() {
     SoundManager::PlayNamed("ButtonSound");
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr) offers->onAdClick(false);
+    if (DailyOffers* offers = SubScreenPopup::Part(&SubScreenPopup::dailyOffers, "")) offers->onAdClick(false);
 }
 
 void HomeScreen::onSocialClick() {
     SoundManager::PlayNamed("ButtonSound");
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (SocialScript* social = hub ? hub->socialScript.get() : nullptr) social->OpenScreen();
+    if (SocialScript* social = SubScreenPopup::Part(&SubScreenPopup::socialScript, "")) social->OpenScreen();
 }
 
 void HomeScreen::onShopScreenClick() {
     SoundManager::PlayNamed("ButtonSound");
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (ShopScript* shop = hub ? hub->shopScript.get() : nullptr) shop->openScreen();
+    if (ShopScript* shop = SubScreenPopup::Part(&SubScreenPopup::shopScript, "")) shop->openScreen();
 }
 
 void HomeScreen::onPlayButtonClick() {

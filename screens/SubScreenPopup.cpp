@@ -36,6 +36,8 @@ platform::Ref<SubScreenPopup> SubScreenPopup::Instance() {
     return _instance;
 }
 
+void SubScreenPopup::logMissing(std::string_view undone) { platform::Log::error("Zarvik ", undone); }
+
 void SubScreenPopup::Start() {
     // After the splash the fetch has long reported; a menu scene started on
     // its own waits for it, so the check reads the released version.

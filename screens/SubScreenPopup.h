@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -44,6 +45,16 @@ public:
 
     // The live hub, found in the running scene when the cache is empty; empty when there is none.
     static platform::Ref<SubScreenPopup> Instance();
+    // One of the live hub's screens or panels: Part(&SubScreenPopup::dailyOffers, "...").
+    // When there is no hub or no such part, nullptr, and the log says what
+    // goes undone for want of it (unless `undone` is empty: nothing is lost).
+    template <class T>
+    static T* Part(platform::Ref<T> SubScreenPopup::*part, std::string_view undone) {
+        SubScreenPopup* hub = Instance().get();
+        T* found = hub ? (hub->*part).get() : nullptr;
+        if (!found && !undone.empty()) logMissing(undone);
+        return found;
+    }
 
     // The version check: opens the update popup when a newer version is out.
     void Start() override;
@@ -61,6 +72,7 @@ public:
     float fillAfter() const { return nextFillAmount; }
 
 private:
+    static void logMissing(std::string_view undone);
     // Opens the update popup when the released version is newer than the running one.
     void checkVersion();
     int coins = 0;

@@ -64,12 +64,8 @@ void GoogleLoginHelper::namePlayer() {
 }
 
 void GoogleLoginHelper::tellSocialScreen() {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (SocialScript* social = hub ? hub->socialScript.get() : nullptr) {
+    if (SocialScript* social = SubScreenPopup::Part(&SubScreenPopup::socialScript, "no social screen to show the sign-in state"))
         social->GoogleLoginCallBack();
-    } else {
-        ::platform::Log::error("Zarvik no social screen to show the sign-in state");
-    }
 }
 
 }  // namespace cardova

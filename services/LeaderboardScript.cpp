@@ -29,12 +29,7 @@ void LeaderboardScript::OnDestroy() { platform::dropInstance(instance, *this); }
 
 // Sent signed in or not; the board keeps each player's best.
 void LeaderboardScript::UpdateLeaderboard() {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    UserStatsManager* home = hub ? hub->homeHUD.get() : nullptr;
-    if (!home) {
-        platform::Log::warning("Zarvik no home panel: no score to report");
-        return;
-    }
+    if (!SubScreenPopup::Part(&SubScreenPopup::homeHUD, "no home panel: no score to report")) return;
     score = Balance::saved().value_or(0);
     platform::gamesService().reportScore(static_cast<std::int64_t>(score),
                                          platform::Engine::get().settings().leaderboardId, [](bool success) {

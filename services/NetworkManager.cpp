@@ -11,8 +11,7 @@ namespace cardova {
 
 void NetworkManager::Start() {
     // The no-internet popup asks for the checks (its OK, and its closing); this manager makes them.
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (InGamePopup* popup = hub ? hub->inGamepopup.get() : nullptr)
+    if (InGamePopup* popup = SubScreenPopup::Part(&SubScreenPopup::inGamepopup, ""))
         popup->checkConnectionWanted.add(ref<NetworkManager>(), "checkConnection", &NetworkManager::checkConnection);
     checkConnection();
 }
@@ -20,12 +19,8 @@ void NetworkManager::Start() {
 void NetworkManager::checkConnection() {
     StartCoroutine(checkInternetConnection([](bool connected) {
         if (connected) return;
-        SubScreenPopup* hub = SubScreenPopup::Instance().get();
-        if (InGamePopup* popup = hub ? hub->inGamepopup.get() : nullptr) {
+        if (InGamePopup* popup = SubScreenPopup::Part(&SubScreenPopup::inGamepopup, "no connection and no popup to say so"))
             popup->OpenScreen();
-        } else {
-            platform::Log::error("Zarvik no connection and no popup to say so");
-        }
     }));
 }
 

@@ -38,6 +38,19 @@ DeckFaces::~DeckFaces() {
     worker_.join();
 }
 
+void DeckFaces::hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void DeckFaces::resume() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    wake_.notify_all();
+}
+
 void DeckFaces::setOnChange(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
     onChange_ = std::move(fn);
@@ -150,7 +163,7 @@ void DeckFaces::waitUntilIdle() {
     std::unique_lock lock(mutex_);
     for (;;) {
         checkStuckLocked();
-        if (!deck_ || failed_ || (asked_.empty() && !busy_ && openedSerial_ == serial_)) return;
+        if (!deck_ || failed_ || held_ || (asked_.empty() && !busy_ && openedSerial_ == serial_)) return;
         done_.wait_for(lock, std::chrono::milliseconds(50));
     }
 }
@@ -159,7 +172,9 @@ void DeckFaces::run() {
     std::unique_ptr<CardDeck> opened;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return quit_ || (deck_ && !failed_ && (openedSerial_ != serial_ || !asked_.empty())); });
+        wake_.wait(lock, [&] {
+            return quit_ || (!held_ && deck_ && !failed_ && (openedSerial_ != serial_ || !asked_.empty()));
+        });
         if (quit_) return;
         const std::uint64_t serial = serial_;
         busy_ = true;

@@ -53,6 +53,10 @@ public:
     // Headless runs: find() waits for the drawing (within the limits), so a
     // script gives the same pictures on any machine.
     void setWaitForDrawings(bool wait) { waitForDrawings_ = wait; }
+    // Holds the worker until resume(): a window keeps its start-up to itself
+    // and lets the deck open once the first frame is shown.
+    void hold();
+    void resume();
     // Blocks until the worker has nothing left to do (or the deck failed).
     void waitUntilIdle();
     // Moves on whenever a drawing arrives, the deck changes or fails.
@@ -88,6 +92,7 @@ private:
     std::uint64_t serial_ = 0;       // moves on with every use()
     bool failed_ = false;
     bool quit_ = false;
+    bool held_ = false;
     std::uint64_t openedSerial_ = 0; // the deck the worker has open
     Size prepared_{0, 0};
     std::deque<Key> asked_;
