@@ -152,6 +152,7 @@ void HandRecorder::beforeCommit() {
     completeIfRated(serial);
     // Hands long gone stop waiting: their records keep moves_matched empty.
     while (!hands_.empty() && hands_.begin()->first + kHandsWaiting < serial_) hands_.erase(hands_.begin());
+    holdWhileUnrated();  // a dropped hand waits for nothing
 }
 
 void HandRecorder::keep(Hand& hand) {

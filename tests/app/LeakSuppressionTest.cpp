@@ -23,13 +23,16 @@ void leakOurs() {
     kept = nullptr;
 }
 
+// A message made by libdbus and never freed: every block of it is allocated
+// inside the library, as the window's leak at exit is.
 void leakLibdbus() {
     void* lib = dlopen("libdbus-1.so.3", RTLD_NOW);
     if (!lib) _exit(3);
-    using Malloc = void* (*)(std::size_t);
-    auto dbusMalloc = reinterpret_cast<Malloc>(dlsym(lib, "dbus_malloc"));
-    if (!dbusMalloc) _exit(3);
-    kept = dbusMalloc(1032);
+    using NewCall = void* (*)(const char*, const char*, const char*, const char*);
+    auto newCall = reinterpret_cast<NewCall>(dlsym(lib, "dbus_message_new_method_call"));
+    if (!newCall) _exit(3);
+    kept = newCall("org.example.Cardova", "/org/example/Cardova", "org.example.Cardova", "Leak");
+    if (!kept) _exit(3);
     kept = nullptr;
 }
 #endif
