@@ -53,7 +53,8 @@ target_link_libraries(cardova_game PUBLIC cardova_platform)
 # program, window, libcurl clients and librsvg decks stay out.
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/app/(main/|Program\\.cpp|WindowLoop\\.cpp|DesktopClients\\.cpp|RsvgCardDeck\\.cpp)")
-add_library(cardova_app STATIC ${APP_SOURCES})
+# The browser's side of the SVG deck seam goes with it, for the page and the tests alike.
+add_library(cardova_app STATIC ${APP_SOURCES} web/BrowserSvgDeck.cpp)
 target_link_libraries(cardova_app PUBLIC cardova_game)
 
 set(WEB_LINK
@@ -65,6 +66,7 @@ configure_file(app/remote-settings.json.in ${CMAKE_BINARY_DIR}/remote-settings.j
 
 # The page's program.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/BrowserSvgDeck\\.cpp$")
 add_executable(cardova ${WEB_SOURCES})
 target_link_libraries(cardova PRIVATE cardova_app)
 target_link_options(cardova PRIVATE ${WEB_LINK} -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
