@@ -80,6 +80,7 @@ set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web
 # The unit tests as wasm under node, on the machine's own files. What needs a
 # local server (no sockets here) or the desktop's libcurl clients does not
 # build; web/test/node-skips.txt names the tests that build but cannot run.
+# The run ends with main, whatever worker threads are left.
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 foreach(f ${TEST_SOURCES})
   file(READ ${f} text)
@@ -94,6 +95,6 @@ target_compile_options(cardova_tests PRIVATE -O1)
 target_link_libraries(cardova_tests PRIVATE cardova_app ${L}/lib/libgmock.a ${L}/lib/libgtest_main.a ${L}/lib/libgtest.a)
 target_compile_definitions(cardova_tests PRIVATE CARDOVA_BINARY="/nonexistent/cardova"
                                                  CARDOVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sENVIRONMENT=node,worker -sNODERAWFS=1
+target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sEXIT_RUNTIME=1 -sENVIRONMENT=node,worker -sNODERAWFS=1
                     --pre-js ${CMAKE_SOURCE_DIR}/web/node-env.js)
 set_target_properties(cardova_tests PROPERTIES SUFFIX ".js")
