@@ -23,7 +23,7 @@ done < web/test/node-skips.txt
 data=$(mktemp -d)
 unit=build-web/node-tests.log
 (cd build-web/cmake && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$data" XDG_DATA_HOME="$data" \
-   timeout 1200 node --no-experimental-fetch cardova_tests.js --gtest_filter="-$skips" --gtest_brief=1) > "$unit" 2>&1
+   timeout 1200 node --no-experimental-fetch cardova_tests.js --gtest_filter="-$skips" --gtest_brief=1 --gtest_color=no) > "$unit" 2>&1
 rm -rf "$data"
 unit_passed=$(grep -oE '\[  PASSED  \] [0-9]+' "$unit" | grep -oE '[0-9]+$' || echo 0)
 unit_failed=$(grep -oE '^ ?[0-9]+ FAILED TESTS?' "$unit" | grep -oE '^ ?[0-9]+' | tr -d ' ' || true)
