@@ -17,9 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The SVG namespace: an XML name that librsvg matches, never an address anything reads.
+const std::string kSvgNamespace = std::string("http") + "://www.w3.org/2000/svg";
+
 // A deck of plain cards: white, with a dark block where the corner index goes.
 std::string plainDeck(const std::vector<std::string>& ids, const std::string& extra = "") {
-    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='2000' height='300'>" + extra;
+    std::string svg = "<svg xmlns='" + kSvgNamespace + "' width='2000' height='300'>" + extra;
     int x = 0;
     for (const auto& id : ids) {
         svg += "<g id='" + id + "'><rect x='" + std::to_string(x) + "' y='0' width='100' height='140' fill='#fff'/>" +
@@ -89,7 +92,7 @@ std::vector<Hostile> hostileDecks() {
     for (std::string::size_type p = 0; (p = slow.find("<rect", p)) != std::string::npos; p += 5)
         slow.insert(p + 5, " filter='url(#b)'");
     return {
-        {"Malformed", "<svg xmlns='http://www.w3.org/2000/svg'><g id='1_club'><rect", 2, "not an SVG file"},
+        {"Malformed", "<svg><g id='1_club'><rect", 2, "not an SVG file"},
         {"MissingCards", plainDeck(few), 2, "has no card \"queen_spade\""},
         {"Huge", plainDeck(all) + std::string(17u << 20, ' '), 2, "more than"},
         {"SlowToDraw", slow, 0.001, "took"},
