@@ -120,7 +120,7 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
         co_return;
     }
     if (playerScoreSplit_2 > 21) {
-        setActive(Burst2, true);
+        showBadgeOnceFaceUp(Badge::Burst2, true);
         checkOnce = true;
         isLeftPlayerDone = true;
     }
