@@ -13,6 +13,7 @@
 #include "table/Advisor.h"
 #include "table/Card.h"
 #include "table/HandReports.h"
+#include "table/HandRules.h"
 #include "table/HandState.h"
 #include "table/Outcomes.h"
 #include "table/TableMoves.h"
@@ -125,26 +126,37 @@ protected:
 
 private:
     // Timed sequences.
+    // Every card's flight, whatever its side: launched, counted, landed in its
+    // side's row, then what the rules say comes next.
+    platform::Routine cardFlight(platform::Ref<Card> card, Side side, CardKind kind);
+    // The card sequences by their own names: each is the one flight above.
     platform::Routine startPlayerCardMOvee(platform::Ref<Card> card);
     platform::Routine startDealerCardMOvee(platform::Ref<Card> card);
-    platform::Routine hiddenCardTween();
     platform::Routine deployPlayPlayerCard(platform::Ref<Card> card);
     platform::Routine deployPlayDealerCard(platform::Ref<Card> card);
+    platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
+    platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
+    platform::Routine hiddenCardTween();
     platform::Routine changeCardParentonsplit();
     platform::Routine playScoreTween();
     platform::Routine playSingleSelfCard();
-    platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
-    platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
     platform::Routine enableUIafterSurrender();
     platform::Routine holeCardFlip(int dealerTotal);
 
     // A random card of the pool; none (and the hand called off) when it has no card.
     Card* drawCard();
-    void openingCheck();
+    // Draws and sends the opening deal's next card, or runs the opening check after the fourth.
+    void nextOpeningCard();
+    void runOpeningCheck();
     void naturalSettlement();
     void splitOffer();
     void postHitCheck();
     void dealerCardContinuation();
+    void leftCardLanded();
+    void rightCardLanded();
+    // Shows the total of `side` once its card has landed.
+    void showLandedTotal(Side side, CardKind kind, int opening, int total, int softAces, int count);
+    platform::Ref<platform::GameObject>& rowOf(Side side);
     void runStand();
     void splitStandPath();
     void SetResultOnRightSideIsDone();
