@@ -86,14 +86,10 @@ public:
     void exitApplication();
 
     void markONAllButtonsOnGameOver();
-    void markOFFAllButtonsOnDealClick();
-    void enableUIAfterFirstMove();
 
     void playPlayerCard();
     void playDealerCard();
     int getCardValue(const Card& card) const;
-
-    void ResetGame();
 
     // True when a hit, stand, split or surrender may start now: the player's
     // turn, no card on its way and the hit and stand buttons at rest.
@@ -112,12 +108,6 @@ public:
     int dealSpeed() const { return static_cast<int>(times_.speed); }
     const moves::MoveTimes& moveTimes() const { return times_; }
 
-    // Event handlers.
-    void deployPlayerCard(platform::Component& source, Card& card);
-    void deployDealerCard(platform::Component& source, Card& card);
-    void deployPlayPlayerCard(platform::Component& source, Card& card);
-    void deployPlayDealerCard(platform::Component& source, Card& card);
-
 protected:
     virtual void FirePlayerTurnEvent(Card& card);
     virtual void FireDealerTurnEvent(Card& card);
@@ -125,6 +115,16 @@ protected:
     virtual void FirePlayerPlayTurnEvent(Card& card);
 
 private:
+    // The four card events' handlers.
+    void deployPlayerCard(platform::Component& source, Card& card);
+    void deployDealerCard(platform::Component& source, Card& card);
+    void deployPlayPlayerCard(platform::Component& source, Card& card);
+    void deployPlayDealerCard(platform::Component& source, Card& card);
+
+    void markOFFAllButtonsOnDealClick();
+    void enableUIAfterFirstMove();
+    void ResetGame();
+
     // Timed sequences.
     // Every card's flight, whatever its side: launched, counted, landed in its
     // side's row, then what the rules say comes next.
