@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,7 +72,6 @@ public:
     HandReports reports;
 
     void OnEnable() override;
-    void OnDestroy() override;
 
     // Buttons.
     void firstDeckDitribution();
@@ -183,6 +183,8 @@ private:
 
     moves::MoveTimes times_ = moves::times;
     platform::Ref<Card> holeCard_;  // dealt face down: its face is not drawn until it turns
+    std::array<platform::Subscription, 4> cardSubs_;  // the four card events above, this table's own
+    platform::Subscription optionsSub_;
 };
 
 }  // namespace cardova

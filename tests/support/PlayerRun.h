@@ -40,7 +40,6 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
     explicit PlayerRun(const RunStart& start = {}) {
-        platform::Input::reset();
         GameGlobal::resetStatics();
         auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
         for (const auto& [key, value] : start.saved) prefs->setInt(key, value);
@@ -61,7 +60,7 @@ public:
     ~PlayerRun() {
         input_.reset();
         engine_.reset();
-        platform::Input::reset();
+        GameGlobal::resetStatics();
     }
     PlayerRun(const PlayerRun&) = delete;
     PlayerRun& operator=(const PlayerRun&) = delete;
