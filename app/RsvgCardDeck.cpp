@@ -3,6 +3,10 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+
+#include "platform/decks/CardBox.h"
 
 namespace cardova::app {
 namespace {
@@ -41,11 +45,45 @@ platform::render::SurfacePtr toSurface(cairo_surface_t* image, int w, int h) {
     return out;
 }
 
+// Where a card lies in the document, in pixels of `viewport`: librsvg's two
+// extents, mended by cardBox() (its ink extent of an open stroked path
+// reaches to the user-space origin, so cards in moved groups report ink far
+// off the card). Empty, with `error`, when the card has no area or no card's shape.
+std::optional<platform::DeckRect> cardBoxOf(RsvgHandle* handle, const std::string& ref, const RsvgRectangle& viewport,
+                                            std::string& error) {
+    GError* e = nullptr;
+    RsvgRectangle ink{}, logical{};
+    if (!rsvg_handle_get_geometry_for_layer(handle, ref.c_str(), &viewport, &ink, &logical, &e)) {
+        error = messageOf(e);
+        return std::nullopt;
+    }
+    auto box = platform::cardBox({ink.x, ink.y, ink.width, ink.height},
+                                 {logical.x, logical.y, logical.width, logical.height});
+    if (!box) {
+        error = "it is empty";
+        return std::nullopt;
+    }
+    // A back is a pattern: it is stretched to the card, whatever its shape.
+    if (auto why = ref == "#back" ? std::nullopt : platform::notCardShaped(*box)) {
+        error = *why;
+        return std::nullopt;
+    }
+    return box;
+}
+
 class SvgDeck : public platform::CardDeck {
 public:
     SvgDeck(HandlePtr handle, RsvgRectangle viewport) : handle_(std::move(handle)), viewport_(viewport) {}
 
     platform::render::SurfacePtr draw(const std::string& elementId, int w, int h, std::string& error) override {
+        const std::string ref = "#" + elementId;
+        auto known = boxes_.find(elementId);
+        if (known == boxes_.end()) {
+            auto box = cardBoxOf(handle_.get(), ref, viewport_, error);
+            if (!box) return nullptr;
+            known = boxes_.emplace(elementId, *box).first;
+        }
+        const platform::DeckRect box = known->second;
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
             error = "no picture of that size";
@@ -53,29 +91,21 @@ public:
             return nullptr;
         }
         // The card where the document puts it, its ancestors' transforms and all,
-        // scaled so that its drawn extent fills the picture.
-        const std::string ref = "#" + elementId;
+        // scaled so that it fills the picture: a face with one scale for both
+        // axes, centred, so a face a little off the picture's shape keeps its
+        // own; a back fills the picture.
         GError* e = nullptr;
-        RsvgRectangle ink{}, logical{};
-        bool ok = rsvg_handle_get_geometry_for_layer(handle_.get(), ref.c_str(), &viewport_, &ink, &logical, &e);
-        if (ok && (ink.width <= 0 || ink.height <= 0)) {
-            error = "it is empty";
-            ok = false;
-        }
         cairo_t* cr = cairo_create(image);
-        if (ok) {
-            // One scale for both axes, centred: a card drawn a little off its deck's shape is not stretched.
-            const double k = std::min(w / ink.width, h / ink.height);
-            cairo_translate(cr, (w - ink.width * k) / 2, (h - ink.height * k) / 2);
-            cairo_scale(cr, k, k);
-            cairo_translate(cr, -ink.x, -ink.y);
-            ok = rsvg_handle_render_layer(handle_.get(), cr, ref.c_str(), &viewport_, &e);
-        }
+        double kx = w / box.w, ky = h / box.h;
+        if (elementId != "back") kx = ky = std::min(kx, ky);
+        cairo_translate(cr, (w - box.w * kx) / 2, (h - box.h * ky) / 2);
+        cairo_scale(cr, kx, ky);
+        cairo_translate(cr, -box.x, -box.y);
+        const bool ok = rsvg_handle_render_layer(handle_.get(), cr, ref.c_str(), &viewport_, &e);
         cairo_destroy(cr);
         platform::render::SurfacePtr out;
         if (ok) out = toSurface(image, w, h);
-        else if (error.empty()) error = messageOf(e);
-        else if (e) g_error_free(e);
+        else error = messageOf(e);
         cairo_surface_destroy(image);
         return out;
     }
@@ -83,6 +113,7 @@ public:
 private:
     HandlePtr handle_;
     RsvgRectangle viewport_;  // the whole document, in its own units
+    std::map<std::string, platform::DeckRect> boxes_;  // measuring can take longer than drawing
 };
 
 }  // namespace
@@ -115,7 +146,16 @@ std::unique_ptr<platform::CardDeck> openSvgDeck(const platform::InstalledDeck& d
         error = "it has no size";
         return nullptr;
     }
-    return std::make_unique<SvgDeck>(std::move(handle), RsvgRectangle{0, 0, dw, dh});
+    // One card measured at once, so a deck of other shapes is found before it is offered or drawn.
+    const RsvgRectangle viewport{0, 0, dw, dh};
+    if (!ids.empty()) {
+        std::string why;
+        if (!cardBoxOf(handle.get(), "#" + ids.front(), viewport, why)) {
+            error = "its card \"" + ids.front() + "\" cannot be drawn: " + why;
+            return nullptr;
+        }
+    }
+    return std::make_unique<SvgDeck>(std::move(handle), viewport);
 }
 
 }  // namespace cardova::app

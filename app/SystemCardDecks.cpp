@@ -6,8 +6,15 @@
 namespace cardova::app {
 
 std::vector<platform::InstalledDeck> SystemCardDecks::installed() {
-    if (!installed_) installed_ = platform::findInstalledDecks(folder_);
-    return *installed_;
+    if (!installed_) {
+        installed_ = platform::findInstalledDecks(folder_);
+        // Each is opened once off the frame; one that cannot be drawn drops out of the list.
+        faces_->check(*installed_);
+    }
+    std::vector<platform::InstalledDeck> fit;
+    for (const auto& d : *installed_)
+        if (!faces_->unfit(d)) fit.push_back(d);
+    return fit;
 }
 
 void SystemCardDecks::use(const std::string& id, bool deckBack) {

@@ -14,6 +14,7 @@ public:
     SystemCardDecks(std::shared_ptr<platform::DeckFaces> faces, std::filesystem::path folder)
         : faces_(std::move(faces)), folder_(std::move(folder)) {}
 
+    // Those found unfit so far (opened on the worker, or failed when chosen) left out.
     std::vector<platform::InstalledDeck> installed() override;
     void use(const std::string& id, bool deckBack) override;
 

@@ -1,6 +1,9 @@
 // Opening the local leaderboard on boards of 11, 10,000 and 1,000,000 rows:
 // the main loop's work of one opening (the top 10, the player's own rank
 // below them, the overlay built), and the service's start on the big board.
+// Beside each opening, in the same run: what counting the player's rank on
+// the main loop costs on that board (as every opening did before the rank
+// was counted off it), and how long after the start the first rank is ready.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,7 +14,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
 #include "platform/games/LocalGamesService.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -44,6 +49,31 @@ fs::path seededBoard(const fs::path& dir, int rows) {
     return file;
 }
 
+// Milliseconds of the rank query on the main connection, the mean of a few.
+double rankCountedOnTheLoopMs(const fs::path& file, std::int64_t score) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* ahead = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND score > ?2) + "
+                       "(SELECT count(*) FROM scores WHERE board = ?1 AND score = ?2 AND player < ?3)",
+                       -1, &ahead, nullptr);
+    constexpr int kRuns = 5;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+        sqlite3_bind_text(ahead, 1, kBoard.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int64(ahead, 2, score);
+        sqlite3_bind_blob(ahead, 3, "me", 2, SQLITE_STATIC);
+        sqlite3_step(ahead);
+        benchmark::DoNotOptimize(sqlite3_column_int64(ahead, 0));
+        sqlite3_reset(ahead);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / kRuns;
+    sqlite3_finalize(ahead);
+    sqlite3_close(db);
+    return ms;
+}
+
 fs::path benchDir(int rows) {
     return fs::temp_directory_path() / ("cardova-bench-board-" + std::to_string(::getpid()) + "-" + std::to_string(rows));
 }
@@ -60,17 +90,42 @@ void BM_LeaderboardOpening(benchmark::State& state) {
     platform::Log::setSink([](platform::LogLevel, std::string_view) {});
     const int rows = static_cast<int>(state.range(0));
     const fs::path dir = benchDir(rows);
+    const fs::path file = seededBoard(dir, rows);
     {
         platform::Engine engine;
-        platform::LocalGamesService games(settingsFor(seededBoard(dir, rows)));
+        const auto t0 = std::chrono::steady_clock::now();
+        platform::LocalGamesService games(settingsFor(file));
+        // The file's check and the first count, off the loop: a player opens
+        // the board some time after the start.
+        const auto row = games.table().rowOf(kBoard, "me");
+        state.counters["first_rank_after_start_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         engine.frame(1.0f / 60);
+        double openedMs = 0;
         for (auto _ : state) {
+            const auto opened = std::chrono::steady_clock::now();
             games.showLeaderboardUI();
+            openedMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
             state.PauseTiming();
             engine.frame(1.0f / 60);  // the overlay of the last opening goes at the frame's end
             state.ResumeTiming();
         }
-        state.counters["shows_own_row"] = games.table().rowOf(kBoard, "me") ? 1 : 0;
+        games.showLeaderboardUI();
+        std::string rank;  // on the player's row, in the top 10 or under it
+        for (int i = 0; i <= platform::LocalGamesService::kShownRows; ++i) {
+            const std::string at = "LeaderboardRow" + std::to_string(i);
+            const platform::GameObject* name = engine.scene().find(at + "Name");
+            if (name && name->get<platform::Text>()->text == "me")
+                rank = engine.scene().find(at + "Rank")->get<platform::Text>()->text;
+        }
+        const int want = rows / 2 + 1;  // "me" is half-way down
+        state.counters["rank_shown_is_right"] = rank == std::to_string(want) ? 1 : 0;
+        if (rank != std::to_string(want)) state.SkipWithError("the rank shown is not the player's");
+        const double countMs = rankCountedOnTheLoopMs(file, row ? row->score : 0);
+        const double openingMs = openedMs / static_cast<double>(state.iterations());
+        state.counters["opening_ms"] = openingMs;
+        state.counters["rank_counted_on_the_loop_ms"] = countMs;
+        state.counters["x_counted_on_the_loop"] = countMs / openingMs;
     }
     fs::remove_all(dir);
     platform::Log::setSink(nullptr);

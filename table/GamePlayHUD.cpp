@@ -78,12 +78,7 @@ void GamePlayHUD::deployDealerCard(platform::Component&, Card& card) {
 }
 
 void GamePlayHUD::deployPlayPlayerCard(platform::Component&, Card& card) {
-    if (isLeftPlayerDone)
-        StartCoroutine(deployPlayPlayerCardOnSplit_Right(card.ref<Card>()));
-    else if (issplitClicked)
-        StartCoroutine(deployPlayPlayerCardOnSplit(card.ref<Card>()));
-    else
-        StartCoroutine(deployPlayPlayerCard(card.ref<Card>()));
+    StartCoroutine(cardFlight(card.ref<Card>(), playerCardSide(*this), CardKind::Drawn));
 }
 
 void GamePlayHUD::deployPlayDealerCard(platform::Component&, Card& card) {
@@ -149,8 +144,7 @@ void GamePlayHUD::showTotal(Ref<platform::Text>& label, int total, int softAces,
 }
 
 bool GamePlayHUD::unsplitInPlay() const {
-    const bool doubled = gamePlayScreen && gamePlayScreen->isDoubleDownClicked;
-    return !issplitClicked && !doubled && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
+    return !issplitClicked && !isDoubleDownClicked && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
 }
 
 bool GamePlayHUD::leftInPlay() const { return issplitClicked && !isLeftPlayerDone && phase_ == TablePhase::PlayerTurn; }
@@ -328,7 +322,6 @@ void GamePlayHUD::ResetGame() {
         for (const auto& child : leftovers) GameObject::destroy(*child);
     }
     reset();
-    if (GamePlayScreen* screen = gamePlayScreen.get()) screen->isDoubleDownClicked = false;
     clearScore(playerScore);
     clearScore(dealerScore);
     markActiveHand(0);

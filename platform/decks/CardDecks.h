@@ -12,7 +12,7 @@ namespace platform {
 class CardDecks {
 public:
     virtual ~CardDecks() = default;
-    // The installed decks, sorted by name.
+    // The installed decks that can be drawn (as far as is known yet), sorted by name.
     virtual std::vector<InstalledDeck> installed() = 0;
     // Draw the cards from the deck with this id (empty: our own). With
     // `deckBack`, the deck's back replaces ours too. A deck that is gone or

@@ -86,6 +86,7 @@ bool DeckFaces::active() {
 void DeckFaces::failLocked(const std::string& why) {
     if (failed_) return;
     failed_ = true;
+    if (deck_) unfit_.insert(deck_->file.string());
     asked_.clear();
     drawn_.clear();
     revision_->fetch_add(1);
@@ -168,14 +169,69 @@ void DeckFaces::waitUntilIdle() {
     }
 }
 
+void DeckFaces::check(const std::vector<InstalledDeck>& decks) {
+    {
+        std::lock_guard lock(mutex_);
+        for (const InstalledDeck& d : decks) {
+            const std::string file = d.file.string();
+            if (checked_.insert(file).second && !unfit_.count(file)) toCheck_.push_back(d);
+        }
+    }
+    wake_.notify_all();
+}
+
+bool DeckFaces::unfit(const InstalledDeck& deck) {
+    std::lock_guard lock(mutex_);
+    return unfit_.count(deck.file.string()) > 0;
+}
+
+void DeckFaces::waitUntilChecked() {
+    std::unique_lock lock(mutex_);
+    while (!toCheck_.empty() || checking_) done_.wait_for(lock, std::chrono::milliseconds(50));
+}
+
+bool DeckFaces::chosenWorkLocked() const {
+    return deck_ && !failed_ && (openedSerial_ != serial_ || !asked_.empty());
+}
+
+void DeckFaces::checkNextLocked(std::unique_lock<std::mutex>& lock) {
+    const InstalledDeck deck = toCheck_.front();
+    toCheck_.pop_front();
+    const std::string file = deck.file.string();
+    // The chosen deck, open already, has shown what it is.
+    if (unfit_.count(file) || (deck_ && deck_->file == deck.file && openedSerial_ == serial_ && !failed_)) {
+        done_.notify_all();
+        return;
+    }
+    checking_ = true;
+    lock.unlock();
+    std::string error;
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(deck.file, ec);
+    const auto start = std::chrono::steady_clock::now();
+    if (ec) error = "its file cannot be read";
+    else if (bytes > limits_.maxFileBytes) error = "its file has more than " + std::to_string(limits_.maxFileBytes) + " bytes";
+    else if (!opener_(deck, ids_, error) && error.empty()) error = "it does not open";
+    const double took = secondsSince(start);
+    if (error.empty() && took > limits_.openSeconds) error = "it took " + seconds(took) + " s to open";
+    lock.lock();
+    checking_ = false;
+    if (!error.empty() && unfit_.insert(file).second)
+        Log::warning("cards: the deck \"", deck.name, "\" (", file, ") is not offered: ", error);
+    done_.notify_all();
+}
+
 void DeckFaces::run() {
     std::unique_ptr<CardDeck> opened;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] {
-            return quit_ || (!held_ && deck_ && !failed_ && (openedSerial_ != serial_ || !asked_.empty()));
-        });
+        wake_.wait(lock, [&] { return quit_ || (!held_ && (chosenWorkLocked() || !toCheck_.empty())); });
         if (quit_) return;
+        // The chosen deck's drawings come first; checks wait for a quiet moment.
+        if (!chosenWorkLocked()) {
+            checkNextLocked(lock);
+            continue;
+        }
         const std::uint64_t serial = serial_;
         busy_ = true;
         busySince_ = std::chrono::steady_clock::now();

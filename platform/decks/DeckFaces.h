@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -59,6 +60,13 @@ public:
     void resume();
     // Blocks until the worker has nothing left to do (or the deck failed).
     void waitUntilIdle();
+    // Main thread. Opens each of `decks` on the worker once, when it has no
+    // drawing to do, to learn which cannot be drawn (one log line each).
+    void check(const std::vector<InstalledDeck>& decks);
+    // The deck was found unfit by check() or failed when chosen.
+    bool unfit(const InstalledDeck& deck);
+    // Blocks until every deck handed to check() is checked.
+    void waitUntilChecked();
     // Moves on whenever a drawing arrives, the deck changes or fails.
     std::shared_ptr<const std::atomic<std::uint64_t>> revision() const { return revision_; }
     // Called on the worker after each drawing or failure (wakes a sleeping loop).
@@ -76,6 +84,10 @@ private:
     // Under the lock: queues one drawing (first in line with `first`).
     void askLocked(const Key& key, bool first);
     const SDL_Surface* drawnLocked(const Key& key) const;
+    // Under the lock, unlocking meanwhile: opens the next deck waiting for a check.
+    void checkNextLocked(std::unique_lock<std::mutex>& lock);
+    // Under the lock: the chosen deck wants opening or drawing.
+    bool chosenWorkLocked() const;
 
     DeckOpener opener_;
     const std::vector<std::string> ids_;
@@ -98,7 +110,10 @@ private:
     std::deque<Key> asked_;
     std::vector<Size> kept_;         // the sizes whose drawings are kept, newest last
     std::map<Key, render::SurfacePtr> drawn_;
+    std::deque<InstalledDeck> toCheck_;
+    std::set<std::string> checked_, unfit_;  // by file
     bool busy_ = false;
+    bool checking_ = false;
     double busyLimit_ = 0;
     std::chrono::steady_clock::time_point busySince_;
     std::thread worker_;

@@ -38,6 +38,8 @@ constexpr const char* kAhead =
     "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND score > ?2) + "
     "(SELECT count(*) FROM scores WHERE board = ?1 AND score = ?2 AND player < ?3)";
 constexpr const char* kRename = "UPDATE scores SET name = ?2 WHERE player = ?1";
+// Changes when another connection commits to the file.
+constexpr const char* kDataVersion = "PRAGMA data_version";
 
 std::string cut(const std::string& player) { return player.substr(0, LeaderboardTable::kMaxPlayerBytes); }
 
@@ -60,7 +62,12 @@ struct LeaderboardTable::FileCheck {
     int code = SQLITE_OK;
     std::string error;
 
-    void run(const std::string& file) {
+    void run(const std::string& file, RankCounter* ranks) {
+        runCheck(file);
+        if (ranks) ranks->fileReady();
+    }
+
+    void runCheck(const std::string& file) {
         sqlite3* raw = nullptr;
         if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             {
@@ -89,6 +96,7 @@ std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
     std::string error;
     if (t->openFile(file.string(), error)) {
         t->persistent_ = true;
+        t->ranks_ = std::make_unique<RankCounter>(file.string());
         t->startCheck();
         return t;
     }
@@ -97,7 +105,7 @@ std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
 }
 
 LeaderboardTable::~LeaderboardTable() {
-    if (!check_) return;
+    if (!check_) return;  // the rank counter stops on its own
     {
         std::lock_guard lock(check_->mutex);
         if (check_->db) sqlite3_interrupt(check_->db.get());  // an exit does not wait for a whole-file read
@@ -107,7 +115,8 @@ LeaderboardTable::~LeaderboardTable() {
 
 void LeaderboardTable::startCheck() {
     check_ = std::make_unique<FileCheck>();
-    check_->thread = std::thread([check = check_.get(), file = file_.string()] { check->run(file); });
+    check_->thread =
+        std::thread([check = check_.get(), ranks = ranks_.get(), file = file_.string()] { check->run(file, ranks); });
 }
 
 void LeaderboardTable::settle() {
@@ -126,6 +135,7 @@ void LeaderboardTable::settle() {
 
 void LeaderboardTable::replace(std::string error) {
     close();
+    ranks_.reset();
     persistent_ = false;
     const fs::path& file = file_;
     std::error_code ec;
@@ -140,6 +150,8 @@ void LeaderboardTable::replace(std::string error) {
             if (openFile(file.string(), again)) {
                 persistent_ = true;
                 sqlite3_exec(db_.get(), kIndex, nullptr, nullptr, nullptr);  // a new file: at once
+                ranks_ = std::make_unique<RankCounter>(file.string());
+                ranks_->fileReady();
                 return;
             }
             close();
@@ -158,7 +170,9 @@ void LeaderboardTable::close() {
     row_.reset();
     ahead_.reset();
     rename_.reset();
+    dataVersion_.reset();
     db_.reset();
+    seenVersion_ = -1;
 }
 
 bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
@@ -191,7 +205,10 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     row_ = prepareStatement(raw, kRow);
     ahead_ = prepareStatement(raw, kAhead);
     rename_ = prepareStatement(raw, kRename);
-    if (!upsert_ || !top_ || !row_ || !ahead_ || !rename_) return fail();
+    dataVersion_ = prepareStatement(raw, kDataVersion);
+    if (!upsert_ || !top_ || !row_ || !ahead_ || !rename_ || !dataVersion_) return fail();
+    if (sqlite3_step(dataVersion_.get()) == SQLITE_ROW) seenVersion_ = sqlite3_column_int64(dataVersion_.get(), 0);
+    sqlite3_reset(dataVersion_.get());
     // Reports run on the main loop: while another program holds the file a
     // report fails at once, and the next coin change reports the best anew,
     // rather than holding a frame for the lock.
@@ -219,6 +236,7 @@ bool LeaderboardTable::report(const std::string& board, const std::string& playe
         Log::error("leaderboard: a score cannot be kept (", sqlite3_errmsg(db_.get()), ")");
         return false;
     }
+    if (ranks_) ranks_->changed();
     return true;
 }
 
@@ -265,13 +283,43 @@ std::optional<LeaderboardRow> LeaderboardTable::rowOf(const std::string& board, 
         out = LeaderboardRow{0, p, sqlite3_column_int64(row_.get(), 0), blob(row_.get(), 1)};
     sqlite3_reset(row_.get());
     if (!out) return out;
+    if (ranks_) {
+        noticeOtherWriters();
+        ranks_->track(board, p);
+        // A count made against another score is not this one's (a change it has not heard of).
+        if (auto counted = ranks_->current(); counted && counted->score == out->score) {
+            out->rank = static_cast<int>(counted->ahead) + 1;
+            return out;
+        }
+    }
+    if (auto ahead = aheadCountedHere(board, p, out->score)) out->rank = static_cast<int>(*ahead) + 1;
+    return out;
+}
+
+void LeaderboardTable::keepRankOf(const std::string& board, const std::string& player) {
+    if (ranks_) ranks_->track(board, cut(player));
+}
+
+void LeaderboardTable::noticeOtherWriters() {
+    sqlite3_reset(dataVersion_.get());
+    if (sqlite3_step(dataVersion_.get()) == SQLITE_ROW) {
+        const std::int64_t version = sqlite3_column_int64(dataVersion_.get(), 0);
+        if (version != seenVersion_) ranks_->changed();
+        seenVersion_ = version;
+    }
+    sqlite3_reset(dataVersion_.get());
+}
+
+std::optional<std::int64_t> LeaderboardTable::aheadCountedHere(const std::string& board, const std::string& player,
+                                                              std::int64_t score) {
+    std::optional<std::int64_t> ahead;
     sqlite3_reset(ahead_.get());
     sqlite3_bind_text(ahead_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(ahead_.get(), 2, out->score);
-    sqlite3_bind_blob(ahead_.get(), 3, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(ahead_.get()) == SQLITE_ROW) out->rank = static_cast<int>(sqlite3_column_int64(ahead_.get(), 0)) + 1;
+    sqlite3_bind_int64(ahead_.get(), 2, score);
+    sqlite3_bind_blob(ahead_.get(), 3, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(ahead_.get()) == SQLITE_ROW) ahead = sqlite3_column_int64(ahead_.get(), 0);
     sqlite3_reset(ahead_.get());
-    return out;
+    return ahead;
 }
 
 }  // namespace platform

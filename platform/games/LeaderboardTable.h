@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/games/RankCounter.h"
 #include "platform/sqlite/SqliteHandle.h"
 
 namespace platform {
@@ -37,6 +38,9 @@ public:
     bool rename(const std::string& player, const std::string& name);
     std::vector<LeaderboardRow> top(const std::string& board, int count);
     std::optional<LeaderboardRow> rowOf(const std::string& board, const std::string& player);
+    // The player whose rank rowOf is asked for most: it is counted off the
+    // main loop as soon as the file is checked, and again after each change.
+    void keepRankOf(const std::string& board, const std::string& player);
 
     const std::filesystem::path& movedAside() const { return movedAside_; }
     bool persistent() const { return persistent_; }
@@ -53,11 +57,17 @@ private:
     void settle();
     // Moves an unusable file aside and starts a new one (or keeps the boards in memory).
     void replace(std::string error);
+    // Another program's change to the file makes the kept rank out of date.
+    void noticeOtherWriters();
+    std::optional<std::int64_t> aheadCountedHere(const std::string& board, const std::string& player,
+                                                 std::int64_t score);
 
     std::filesystem::path file_;
     std::unique_ptr<FileCheck> check_;
+    std::unique_ptr<RankCounter> ranks_;  // only for a file: a board in memory is counted here
     SqliteDb db_;
-    SqliteStmt upsert_, top_, row_, ahead_, rename_;
+    SqliteStmt upsert_, top_, row_, ahead_, rename_, dataVersion_;
+    std::int64_t seenVersion_ = -1;
     std::filesystem::path movedAside_;
     bool persistent_ = false;
 };

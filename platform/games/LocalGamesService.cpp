@@ -48,7 +48,9 @@ LocalGamesService::LocalGamesService(LocalGamesSettings settings)
     : settings_(std::move(settings)),
       player_(settings_.playerName.empty() ? systemUser() : settings_.playerName),
       name_(player_),
-      table_(LeaderboardTable::open(settings_.file)) {}
+      table_(LeaderboardTable::open(settings_.file)) {
+    table_->keepRankOf(settings_.leaderboardId, player_);
+}
 
 LocalGamesService::~LocalGamesService() = default;
 

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-RecordTable::RecordTable(RecordTableLayout layout) : layout_(std::move(layout)) {}
+// Room for a frame's marks from the start: a rating that completes in the
+// middle of a hand marks a record without growing the list in that frame.
+RecordTable::RecordTable(RecordTableLayout layout) : layout_(std::move(layout)) { unsaved_.reserve(kFrameMarks); }
 
 std::int64_t RecordTable::append(std::vector<RecordValue> cells) {
     cells.resize(layout_.columns.size());
@@ -44,7 +46,7 @@ void RecordTable::load(std::vector<Record> found) {
 }
 
 void RecordTable::markUnsaved(std::int64_t id) {
-    // A sorted vector: once it has grown to a frame's worth, marking allocates nothing.
+    // A sorted vector, cleared at each commit: within a frame's worth, marking allocates nothing.
     auto it = std::lower_bound(unsaved_.begin(), unsaved_.end(), id);
     if (it == unsaved_.end() || *it != id) unsaved_.insert(it, id);
 }

@@ -56,6 +56,7 @@ public:
     void load(std::vector<Record> found);
 
 private:
+    static constexpr std::size_t kFrameMarks = 64;
     void trim();
     void markUnsaved(std::int64_t id);
 

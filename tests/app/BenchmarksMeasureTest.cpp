@@ -1,5 +1,6 @@
 // Benchmarks that stopped with an error on every run went unseen: the table's
-// input benchmark did, and is run here briefly; it must give its measure.
+// input benchmark and the mid-hand frames did, and are run here briefly; each
+// must give its measure.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-TEST(Benchmarks, TheTablesInputUnderTheProfileMeasures) {
+TEST(Benchmarks, TheTableBenchmarksMeasure) {
 #ifdef CARDOVA_BENCH_BINARY
     struct Case {
         const char* benchmark;
@@ -18,13 +19,14 @@ TEST(Benchmarks, TheTablesInputUnderTheProfileMeasures) {
     };
     const Case cases[] = {
         {"BM_Input_KeyAndTapUnderTheProfile", "\"x_frame_alone\""},
+        {"BM_MidHandFrames", "\"allocs_per_frame\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.benchmark);
         apptest::TempDir dir;
         const auto json = dir / "out.json";
         const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(CARDOVA_BENCH_BINARY) +
-                                    "' --benchmark_filter='^" + c.benchmark + "$' --benchmark_min_time=0.05" +
+                                    "' --benchmark_filter='^" + c.benchmark + "$' --benchmark_min_time=0.01" +
                                     " --benchmark_out='" + json.string() + "' --benchmark_out_format=json > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
         const std::string out = apptest::readBytes(json);

@@ -32,6 +32,33 @@ std::string plainDeck(const std::vector<std::string>& ids, const std::string& ex
     return svg + "</svg>";
 }
 
+// The same cards as the decks Debian installs draw them: each card's group
+// moved far from where its shapes are written, with open stroked lines (a
+// pip's stem) inside, whose ink librsvg measures out to the group's origin.
+std::string movedDeck(const std::vector<std::string>& ids) {
+    std::string svg = "<svg xmlns='" + kSvgNamespace + "' width='2000' height='300'>";
+    int x = 0;
+    for (const auto& id : ids) {
+        svg += "<g id='" + id + "' transform='translate(" + std::to_string(x - 1500) + ",-700)'>" +
+               "<rect x='1500' y='700' width='100' height='140' fill='#fff'/>" +
+               "<rect x='1505' y='705' width='20' height='30' fill='#000'/>" +
+               "<path d='M 1550 760 L 1550 790' stroke='#c00' stroke-width='2' fill='none'/></g>";
+        x += 110;
+    }
+    return svg + "</svg>";
+}
+
+// Cards lying on their side: no card's shape, whatever the size asked.
+std::string wideDeck(const std::vector<std::string>& ids) {
+    std::string svg = "<svg xmlns='" + kSvgNamespace + "' width='9000' height='300'>";
+    int x = 0;
+    for (const auto& id : ids) {
+        svg += "<g id='" + id + "'><rect x='" + std::to_string(x) + "' y='0' width='140' height='100' fill='#fff'/></g>";
+        x += 150;
+    }
+    return svg + "</svg>";
+}
+
 class SvgDecks : public ::testing::Test {
 protected:
     SvgDecks() : root(fs::temp_directory_path() / ("cardova-decks-" + std::to_string(::getpid()))) {
@@ -49,8 +76,17 @@ protected:
     const std::vector<std::string> ids = cardova::content::art::deckElements();
 };
 
-TEST_F(SvgDecks, AGoodDeckDrawsEveryCardAtTheSizeAsked) {
-    addDeck("svg-plain", "Plain", plainDeck(ids));
+struct GoodDeck {
+    const char* name;
+    std::string (*svg)(const std::vector<std::string>&);
+};
+
+std::ostream& operator<<(std::ostream& o, const GoodDeck& d) { return o << d.name; }
+
+class GoodDecks : public SvgDecks, public ::testing::WithParamInterface<GoodDeck> {};
+
+TEST_P(GoodDecks, DrawEveryCardFillingThePictureAtTheSizeAsked) {
+    addDeck("svg-plain", "Plain", GetParam().svg(ids));
     auto faces = std::make_shared<platform::DeckFaces>(cardova::app::openSvgDeck, ids);
     cardova::app::SystemCardDecks decks(faces, root);
     ASSERT_EQ(decks.installed().size(), 1u);
@@ -65,13 +101,23 @@ TEST_F(SvgDecks, AGoodDeckDrawsEveryCardAtTheSizeAsked) {
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->w, 85);
         ASSERT_EQ(s->h, 119);
-        // The card fills the picture; its dark corner block is in the upper left.
+        // The card fills the picture to its far corner; its dark corner block is in the upper left.
         auto at = [s](int x, int y) { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; };
         EXPECT_EQ(at(8, 8) & 0xFFFFFF, 0u);
-        EXPECT_EQ(at(60, 80) & 0xFFFFFF, 0xFFFFFFu);
-        EXPECT_EQ(at(60, 80) >> 24, 0xFFu);
+        for (auto [x, y] : {std::pair{60, 80}, std::pair{82, 116}, std::pair{3, 116}, std::pair{82, 3}}) {
+            EXPECT_EQ(at(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+            EXPECT_EQ(at(x, y) >> 24, 0xFFu) << x << "," << y;
+        }
     }
+    // Checked on the worker, it stays offered.
+    faces->waitUntilChecked();
+    EXPECT_EQ(decks.installed().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Svg, GoodDecks,
+                         ::testing::Values(GoodDeck{"Plain", [](const auto& ids) { return plainDeck(ids); }},
+                                           GoodDeck{"MovedWithOpenStrokes", movedDeck}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Hostile {
     const char* name;
@@ -96,6 +142,7 @@ std::vector<Hostile> hostileDecks() {
         {"MissingCards", plainDeck(few), 2, "has no card \"queen_spade\""},
         {"Huge", plainDeck(all) + std::string(17u << 20, ' '), 2, "more than"},
         {"SlowToDraw", slow, 0.001, "took"},
+        {"NotCardShaped", wideDeck(all), 2, "not a card's shape"},
     };
 }
 
@@ -128,6 +175,42 @@ TEST_P(HostileDecks, FallBackToOurCardsWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Svg, HostileDecks, ::testing::ValuesIn(hostileDecks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SvgDecks, ADeckThatCannotBeDrawnIsNoLongerOfferedOnceChecked) {
+    addDeck("svg-good", "Good", plainDeck(ids));
+    addDeck("svg-wide", "Wide", wideDeck(ids));
+    addDeck("svg-broken", "Broken", "<svg><g id='1_club'><rect");
+    enginetest::LogCapture log;
+    auto faces = std::make_shared<platform::DeckFaces>(cardova::app::openSvgDeck, ids);
+    cardova::app::SystemCardDecks decks(faces, root);
+    decks.installed();
+    faces->waitUntilChecked();
+    const auto offered = decks.installed();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].name, "Good");
+    // One line for each deck left out, none for the good one.
+    ASSERT_EQ(log.lines.size(), 2u);
+    for (const char* name : {"\"Wide\"", "\"Broken\""}) {
+        int lines = 0;
+        for (const auto& l : log.lines) lines += l.text.find(name) != std::string::npos;
+        EXPECT_EQ(lines, 1) << name;
+    }
+    EXPECT_NE(log.lines[0].text.find("is not offered"), std::string::npos) << log.lines[0].text;
+}
+
+TEST_F(SvgDecks, ADeckThatFailedWhenChosenIsNoLongerOffered) {
+    addDeck("svg-wide", "Wide", wideDeck(ids));
+    enginetest::LogCapture log;
+    auto faces = std::make_shared<platform::DeckFaces>(cardova::app::openSvgDeck, ids);
+    cardova::app::SystemCardDecks decks(faces, root);
+    decks.use("svg-wide", false);
+    faces->prepare(85, 119);
+    faces->waitUntilIdle();
+    EXPECT_FALSE(faces->active());
+    EXPECT_TRUE(decks.installed().empty());
+    faces->waitUntilChecked();
+    EXPECT_EQ(log.lines.size(), 1u);
+}
 
 TEST_F(SvgDecks, OnlyFoldersNamingTheirOwnFileAreListedAndAChoiceThatIsGoneDrawsOurs) {
     addDeck("svg-b", "Beta", plainDeck(ids));

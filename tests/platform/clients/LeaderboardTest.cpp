@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -315,6 +316,67 @@ TEST_F(GamesServiceTest, APlayerBelowTheTopTenSeesTheirOwnRankUnderIt) {
     EXPECT_EQ(label(engine, "LeaderboardRow10Rank"), "12");
     EXPECT_EQ(label(engine, "LeaderboardRow10Name"), "p1");
     EXPECT_NE(engine.scene().find("LeaderboardRow10Mark"), nullptr);
+}
+
+// A big board: the rank under the top 10 is counted off the main loop and
+// kept. After each change below (the player's own climb, another player
+// passing, another program writing rows, ties either side) the rank shown
+// must be the one the file holds at that moment.
+TEST_F(GamesServiceTest, ThePlayersRankOnABigBoardFollowsEveryChange) {
+    constexpr int kRows = 5000;
+    const auto file = platform::leaderboardFileIn(dir.path());
+    { auto made = LeaderboardTable::open(file); }
+    const auto sql = [&](const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    // p0 scores 50000, p1 49990, ... and "me" takes the place of p2500: 25000, rank 2501.
+    sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " + std::to_string(kRows) +
+        ") INSERT INTO scores(board, player, score) SELECT 'cardova_coins', "
+        "CAST(CASE WHEN i = 2500 THEN 'me' ELSE 'p' || i END AS BLOB), (5000 - i) * 10 FROM n");
+
+    platform::Engine engine(services("me"));
+    engine.buildScene("Game", [](platform::Scene&) { GameObject::create("Screen"); });
+    ASSERT_TRUE(signIn(engine));
+    auto& games = static_cast<platform::LocalGamesService&>(platform::gamesService());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* rank;
+        const char* score;
+    };
+    const Step steps[] = {
+        {"as the file holds it", [] {}, "2501", "25000"},
+        {"the player climbs past 100 players", [&] { games.reportScore(26005, kBoard, nullptr); }, "2401", "26005"},
+        {"a lower balance changes nothing", [&] { games.reportScore(100, kBoard, nullptr); }, "2401", "26005"},
+        {"the last player passes the player",
+         [&] { ASSERT_TRUE(games.table().report(kBoard, "p4999", 30000)); }, "2402", "26005"},
+        {"another program adds a row ahead",
+         [&] { sql("INSERT INTO scores(board, player, score) VALUES('cardova_coins', CAST('zz' AS BLOB), 900000)"); },
+         "2403", "26005"},
+        {"a tie ranks by player: one before, one after",
+         [&] {
+             sql("INSERT INTO scores(board, player, score) VALUES('cardova_coins', CAST('a' AS BLOB), 26005),"
+                 " ('cardova_coins', CAST('z' AS BLOB), 26005)");
+         },
+         "2404", "26005"},
+        {"another board changes nothing",
+         [&] { ASSERT_TRUE(games.table().report("other_board", "p1", 999999)); }, "2404", "26005"},
+        {"another program lowers a row ahead below the player",
+         [&] { sql("UPDATE scores SET score = 5 WHERE board = 'cardova_coins' AND player = CAST('p0' AS BLOB)"); },
+         "2403", "26005"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        games.showLeaderboardUI();
+        engine.frame(1.0f / 60);  // the last opening's overlay is gone
+        EXPECT_EQ(label(engine, "LeaderboardRow10Rank"), step.rank);
+        EXPECT_EQ(label(engine, "LeaderboardRow10Name"), "me");
+        EXPECT_EQ(label(engine, "LeaderboardRow10Score"), step.score);
+    }
 }
 
 }  // namespace
