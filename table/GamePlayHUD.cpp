@@ -199,6 +199,7 @@ void GamePlayHUD::turnHoleCard() {
     GameObject* cover = hiddenCard.get();
     if (holeTurning_ || !cover || !cover->activeSelf()) return;
     holeTurning_ = true;
+    holeFlipping_ = true;
     StartCoroutine(holeCardFlip(dealerScore_));
 }
 
@@ -216,7 +217,10 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
         cover->setLocalScale(platform::Vec3::one());
     }
     Card* hole = holeRef.get();
-    if (!hole) co_return;  // the table was cleared meanwhile
+    if (!hole) {  // the table was cleared meanwhile
+        holeFlipping_ = false;
+        co_return;
+    }
     GameObject& face = hole->gameObject();
     const platform::Vec3 full = face.localScale();
     face.setLocalScale({0, full.y, full.z});
@@ -224,16 +228,19 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
     platform::TweenHandle grow = tween::scaleX(face, full.x, half);
     co_await WaitForSeconds{half};
     grow.cancel();
+    holeFlipping_ = false;
     if (!(hole = holeRef.get())) co_return;
     hole->gameObject().setLocalScale(full);
     showScore(dealerScore, dealerTotal);
+    // A result is read against the dealer's cards: it shows once they all face up.
+    showHeldBadges();
 }
 
 // ---- end of a hand, reset and leaving -----------------------------------------
 
 void GamePlayHUD::applySettlement(const Settlement& s) {
-    for (std::size_t i = 0; i < s.hiddenCount; ++i) showBadge(s.hidden[i], false);
-    for (std::size_t i = 0; i < s.shownCount; ++i) showBadge(s.shown[i], true);
+    for (std::size_t i = 0; i < s.hiddenCount; ++i) showBadgeOnceFaceUp(s.hidden[i], false);
+    for (std::size_t i = 0; i < s.shownCount; ++i) showBadgeOnceFaceUp(s.shown[i], true);
     reports.sendAll(s, settledOutcome(s, *this, gamePlayScreen->currentBet), gamePlayScreen);
 }
 
@@ -263,7 +270,19 @@ Ref<GameObject>& GamePlayHUD::badgeObject(Badge badge) {
 
 void GamePlayHUD::showBadge(Badge badge, bool on) { setActive(badgeObject(badge), on); }
 
+void GamePlayHUD::showBadgeOnceFaceUp(Badge badge, bool on) {
+    if (holeFlipping_) heldBadges_[static_cast<std::size_t>(badge)] = on ? 2 : 1;
+    else showBadge(badge, on);
+}
+
+void GamePlayHUD::showHeldBadges() {
+    for (std::size_t b = 0; b < heldBadges_.size(); ++b)
+        if (heldBadges_[b]) showBadge(static_cast<Badge>(b), heldBadges_[b] == 2);
+    heldBadges_.fill(0);
+}
+
 void GamePlayHUD::hideAllBadges() {
+    heldBadges_.fill(0);
     for (int b = 0; b <= static_cast<int>(Badge::blackjackDealer); ++b) showBadge(static_cast<Badge>(b), false);
 }
 

@@ -185,6 +185,9 @@ private:
     void abandonHand();
     void applySettlement(const Settlement& s);
     void showBadge(Badge badge, bool on);
+    // Shows or hides a result badge, or while the hole card turns, once its face is up.
+    void showBadgeOnceFaceUp(Badge badge, bool on);
+    void showHeldBadges();
     platform::Ref<platform::GameObject>& badgeObject(Badge badge);
     void endOfHandControls();
     void slideHitAndStand(bool forward);
@@ -195,6 +198,9 @@ private:
 
     moves::MoveTimes times_ = moves::times;
     platform::Ref<Card> holeCard_;  // dealt face down: its face is not drawn until it turns
+    bool holeFlipping_ = false;      // from the cover's first shrink until the face is fully up
+    // The badges waiting for the hole card's face: 0 untouched, 1 to hide, 2 to show.
+    std::array<unsigned char, static_cast<std::size_t>(Badge::blackjackDealer) + 1> heldBadges_{};
     std::array<platform::Subscription, 4> cardSubs_;  // the four card events above, this table's own
     platform::Subscription optionsSub_;
 };

@@ -50,10 +50,11 @@ void GamePlayHUD::postHitCheck() {
 }
 
 void GamePlayHUD::bustEnd() {
+    // The hole card starts turning first, so the badge waits for its face.
+    revealHoleCard();
     applySettlement(bustOutcome());
     slideHitAndStand(false);
     endOfHandControls();
-    revealHoleCard();
 }
 
 void GamePlayHUD::dealerCardContinuation() {

@@ -96,7 +96,7 @@ void GamePlayHUD::rightCardLanded() {
         return;
     }
     if (isBust(playerScoreSplit_2)) {
-        setActive(Burst2, true);
+        showBadgeOnceFaceUp(Badge::Burst2, true);
         static_cast<HandState&>(*this) = withLeftHandDone(*this);
     }
     enterPhase(TablePhase::DealerTurn);
