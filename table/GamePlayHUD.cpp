@@ -21,33 +21,19 @@ namespace cardova {
 
 using namespace motion;
 
-namespace {
-
-constexpr platform::HandlerKey kPlayerCardKey(const void* o) { return {o, "deployPlayerCard"}; }
-constexpr platform::HandlerKey kDealerCardKey(const void* o) { return {o, "deployDealerCard"}; }
-constexpr platform::HandlerKey kPlayPlayerKey(const void* o) { return {o, "deployPlayPlayerCard"}; }
-constexpr platform::HandlerKey kPlayDealerKey(const void* o) { return {o, "deployPlayDealerCard"}; }
-
-}  // namespace
-
 // ---- life cycle and events ------------------------------------------------
 
 void GamePlayHUD::OnEnable() {
-    playerTurnEvent.remove(kPlayerCardKey(this));
-    playerTurnEvent.add(kPlayerCardKey(this), [this](platform::Component& s, Card& c) { deployPlayerCard(s, c); });
-    dealerTurnEvent.remove(kDealerCardKey(this));
-    dealerTurnEvent.add(kDealerCardKey(this), [this](platform::Component& s, Card& c) { deployDealerCard(s, c); });
-    playPlayerTurnEvent.remove(kPlayPlayerKey(this));
-    playPlayerTurnEvent.add(kPlayPlayerKey(this),
-                            [this](platform::Component& s, Card& c) { deployPlayPlayerCard(s, c); });
-    playDealerTurnEvent.remove(kPlayDealerKey(this));
-    playDealerTurnEvent.add(kPlayDealerKey(this),
-                            [this](platform::Component& s, Card& c) { deployPlayDealerCard(s, c); });
+    // One of each, however often the table shows; they go with the table.
+    cardSubs_[0] = listen(playerTurnEvent, [this](platform::Component& s, Card& c) { deployPlayerCard(s, c); });
+    cardSubs_[1] = listen(dealerTurnEvent, [this](platform::Component& s, Card& c) { deployDealerCard(s, c); });
+    cardSubs_[2] = listen(playPlayerTurnEvent, [this](platform::Component& s, Card& c) { deployPlayPlayerCard(s, c); });
+    cardSubs_[3] = listen(playDealerTurnEvent, [this](platform::Component& s, Card& c) { deployPlayDealerCard(s, c); });
     takeDealSpeed();
-    TableOptions::changed().add(ref<GamePlayHUD>(), "tableOptions", [](GamePlayHUD& self) {
+    optionsSub_ = listen(TableOptions::changed(), [this] {
         // A hand keeps the speed it was dealt at; the totals in view follow at once.
-        if (self.phase_ == TablePhase::Idle) self.takeDealSpeed();
-        self.refreshPlayerTotals();
+        if (phase_ == TablePhase::Idle) takeDealSpeed();
+        refreshPlayerTotals();
     });
 }
 
@@ -60,13 +46,6 @@ void GamePlayHUD::enterPhase(TablePhase phase) {
     phase_ = phase;
     refreshPlayerTotals();
     if (changed) phaseChanged.raise(phase);
-}
-
-void GamePlayHUD::OnDestroy() {
-    playerTurnEvent.remove(kPlayerCardKey(this));
-    dealerTurnEvent.remove(kDealerCardKey(this));
-    playPlayerTurnEvent.remove(kPlayPlayerKey(this));
-    playDealerTurnEvent.remove(kPlayDealerKey(this));
 }
 
 void GamePlayHUD::FirePlayerTurnEvent(Card& card) {
