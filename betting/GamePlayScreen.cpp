@@ -4,6 +4,7 @@
 #include "effects/CollectionEffectMaker.h"
 #include "effects/PlayScaleAnimationOnCollection.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "betting/Payout.h"
 #include "platform/ClampedInt.h"
@@ -147,7 +148,7 @@ void GamePlayScreen::onDoubleDownClick() {
     // The second stake is taken only when the table will deal the card for it:
     // a press while a card flies or the buttons slide must not cost coins.
     GamePlayHUD* table = gameplayHUDRef.get();
-    if (!table || table->issplitClicked || !table->canTakePlayerAction()) {
+    if (!table || !mayDouble(*table, platform::Time::time())) {
         platform::Log::warning("Zarvik double down ignored: the table is not at the player's decision");
         return;
     }
@@ -164,7 +165,7 @@ void GamePlayScreen::onDoubleDownClick() {
     StartCoroutine(PlayScaleAnimationOnCollection(coins, addClamped(coins, -static_cast<long long>(currentBet))));
     currentBet = addClamped(currentBet, currentBet);
     showBet();
-    isDoubleDownClicked = true;
+    table->isDoubleDownClicked = true;
     if (auto* button = doubleDownButton.get()) button->SetActive(false);
     table->onDoubleDownClick();
 }

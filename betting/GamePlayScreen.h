@@ -41,7 +41,6 @@ public:
     platform::Ref<platform::GameObject> bet2XButtontween;
     platform::Ref<platform::GameObject> surrenderButtontween;
     platform::Ref<platform::GameObject> doubleDownButton;
-    bool isDoubleDownClicked = false;
     int betIndex = 0;
     std::array<int, 7> BetAmount{20, 30, 50, 50, 100, 250, 500};
     // The x each sliding button takes in view and out of view; set by the scene.

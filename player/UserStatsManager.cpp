@@ -1,5 +1,7 @@
 #include "player/UserStatsManager.h"
 
+#include <algorithm>
+
 #include "effects/CoinLabel.h"
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
@@ -34,9 +36,17 @@ void UserStatsManager::showLevel(int value) {
 ProgressBarNewScript* UserStatsManager::progressBar() const { return barAnimator(playerXPProgress); }
 
 void UserStatsManager::OnEnable() {
-    if (!PP::HasKey(GameGlobal::PLAYERNAME)) return;  // Start creates it
-    if (auto* l = playerName.get(); l && l->text.empty())
+    // The frame the panel is shown is drawn before Start runs: it shows what
+    // is saved already (Start creates what is missing). The coins' label
+    // shows the saved balance by itself.
+    if (auto* l = playerName.get(); l && l->text.empty() && PP::HasKey(GameGlobal::PLAYERNAME))
         l->text = platform::utf8::valid(PP::GetString(GameGlobal::PLAYERNAME));
+    if (!PP::HasKey(GameGlobal::PLAYERLEVEL)) return;
+    const int saved = PP::GetInt(GameGlobal::PLAYERLEVEL);
+    showLevel(saved);
+    if (auto* bar = playerXPProgress.get(); bar && PP::HasKey(GameGlobal::PLAYERXP) && saved >= 1)
+        bar->setFillAmount(std::min(1.0f, static_cast<float>(PP::GetInt(GameGlobal::PLAYERXP)) /
+                                              static_cast<float>(GameGlobal::requiredXP(saved))));
 }
 
 void UserStatsManager::Start() {

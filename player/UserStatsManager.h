@@ -25,8 +25,8 @@ public:
     platform::Ref<platform::Image> playerXPProgress;
 
     void Start() override;
-    // Shows the saved name the moment the panel is shown, so it never reads
-    // blank for the frame before Start runs.
+    // Shows the saved name, level and experience the moment the panel is
+    // shown, so the frame before Start runs never reads blank or level 1.
     void OnEnable() override;
 
     // The coin label shows the saved balance, unless a count-up holds it.

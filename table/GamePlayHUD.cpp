@@ -99,12 +99,7 @@ void GamePlayHUD::deployDealerCard(platform::Component&, Card& card) {
 }
 
 void GamePlayHUD::deployPlayPlayerCard(platform::Component&, Card& card) {
-    if (isLeftPlayerDone)
-        StartCoroutine(deployPlayPlayerCardOnSplit_Right(card.ref<Card>()));
-    else if (issplitClicked)
-        StartCoroutine(deployPlayPlayerCardOnSplit(card.ref<Card>()));
-    else
-        StartCoroutine(deployPlayPlayerCard(card.ref<Card>()));
+    StartCoroutine(cardFlight(card.ref<Card>(), playerCardSide(*this), CardKind::Drawn));
 }
 
 void GamePlayHUD::deployPlayDealerCard(platform::Component&, Card& card) {
@@ -170,8 +165,7 @@ void GamePlayHUD::showTotal(Ref<platform::Text>& label, int total, int softAces,
 }
 
 bool GamePlayHUD::unsplitInPlay() const {
-    const bool doubled = gamePlayScreen && gamePlayScreen->isDoubleDownClicked;
-    return !issplitClicked && !doubled && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
+    return !issplitClicked && !isDoubleDownClicked && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
 }
 
 bool GamePlayHUD::leftInPlay() const { return issplitClicked && !isLeftPlayerDone && phase_ == TablePhase::PlayerTurn; }
@@ -226,6 +220,7 @@ void GamePlayHUD::turnHoleCard() {
     GameObject* cover = hiddenCard.get();
     if (holeTurning_ || !cover || !cover->activeSelf()) return;
     holeTurning_ = true;
+    holeFlipping_ = true;
     StartCoroutine(holeCardFlip(dealerScore_));
 }
 
@@ -243,7 +238,10 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
         cover->setLocalScale(platform::Vec3::one());
     }
     Card* hole = holeRef.get();
-    if (!hole) co_return;  // the table was cleared meanwhile
+    if (!hole) {  // the table was cleared meanwhile
+        holeFlipping_ = false;
+        co_return;
+    }
     GameObject& face = hole->gameObject();
     const platform::Vec3 full = face.localScale();
     face.setLocalScale({0, full.y, full.z});
@@ -251,16 +249,19 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
     platform::TweenHandle grow = tween::scaleX(face, full.x, half);
     co_await WaitForSeconds{half};
     grow.cancel();
+    holeFlipping_ = false;
     if (!(hole = holeRef.get())) co_return;
     hole->gameObject().setLocalScale(full);
     showScore(dealerScore, dealerTotal);
+    // A result is read against the dealer's cards: it shows once they all face up.
+    showHeldBadges();
 }
 
 // ---- end of a hand, reset and leaving -----------------------------------------
 
 void GamePlayHUD::applySettlement(const Settlement& s) {
-    for (std::size_t i = 0; i < s.hiddenCount; ++i) showBadge(s.hidden[i], false);
-    for (std::size_t i = 0; i < s.shownCount; ++i) showBadge(s.shown[i], true);
+    for (std::size_t i = 0; i < s.hiddenCount; ++i) showBadgeOnceFaceUp(s.hidden[i], false);
+    for (std::size_t i = 0; i < s.shownCount; ++i) showBadgeOnceFaceUp(s.shown[i], true);
     reports.sendAll(s, settledOutcome(s, *this, gamePlayScreen->currentBet), gamePlayScreen);
 }
 
@@ -290,7 +291,19 @@ Ref<GameObject>& GamePlayHUD::badgeObject(Badge badge) {
 
 void GamePlayHUD::showBadge(Badge badge, bool on) { setActive(badgeObject(badge), on); }
 
+void GamePlayHUD::showBadgeOnceFaceUp(Badge badge, bool on) {
+    if (holeFlipping_) heldBadges_[static_cast<std::size_t>(badge)] = on ? 2 : 1;
+    else showBadge(badge, on);
+}
+
+void GamePlayHUD::showHeldBadges() {
+    for (std::size_t b = 0; b < heldBadges_.size(); ++b)
+        if (heldBadges_[b]) showBadge(static_cast<Badge>(b), heldBadges_[b] == 2);
+    heldBadges_.fill(0);
+}
+
 void GamePlayHUD::hideAllBadges() {
+    heldBadges_.fill(0);
     for (int b = 0; b <= static_cast<int>(Badge::blackjackDealer); ++b) showBadge(static_cast<Badge>(b), false);
 }
 
@@ -349,7 +362,6 @@ void GamePlayHUD::ResetGame() {
         for (const auto& child : leftovers) GameObject::destroy(*child);
     }
     reset();
-    if (GamePlayScreen* screen = gamePlayScreen.get()) screen->isDoubleDownClicked = false;
     clearScore(playerScore);
     clearScore(dealerScore);
     markActiveHand(0);

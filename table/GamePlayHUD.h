@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "table/Advisor.h"
 #include "table/Card.h"
 #include "table/HandReports.h"
+#include "table/HandRules.h"
 #include "table/HandState.h"
 #include "table/Outcomes.h"
 #include "table/TableMoves.h"
@@ -85,14 +87,10 @@ public:
     void exitApplication();
 
     void markONAllButtonsOnGameOver();
-    void markOFFAllButtonsOnDealClick();
-    void enableUIAfterFirstMove();
 
     void playPlayerCard();
     void playDealerCard();
     int getCardValue(const Card& card) const;
-
-    void ResetGame();
 
     // True when a hit, stand, split or surrender may start now: the player's
     // turn, no card on its way and the hit and stand buttons at rest.
@@ -111,12 +109,6 @@ public:
     int dealSpeed() const { return static_cast<int>(times_.speed); }
     const moves::MoveTimes& moveTimes() const { return times_; }
 
-    // Event handlers.
-    void deployPlayerCard(platform::Component& source, Card& card);
-    void deployDealerCard(platform::Component& source, Card& card);
-    void deployPlayPlayerCard(platform::Component& source, Card& card);
-    void deployPlayDealerCard(platform::Component& source, Card& card);
-
 protected:
     virtual void FirePlayerTurnEvent(Card& card);
     virtual void FireDealerTurnEvent(Card& card);
@@ -124,27 +116,48 @@ protected:
     virtual void FirePlayerPlayTurnEvent(Card& card);
 
 private:
+    // The four card events' handlers.
+    void deployPlayerCard(platform::Component& source, Card& card);
+    void deployDealerCard(platform::Component& source, Card& card);
+    void deployPlayPlayerCard(platform::Component& source, Card& card);
+    void deployPlayDealerCard(platform::Component& source, Card& card);
+
+    void markOFFAllButtonsOnDealClick();
+    void enableUIAfterFirstMove();
+    void ResetGame();
+
     // Timed sequences.
+    // Every card's flight, whatever its side: launched, counted, landed in its
+    // side's row, then what the rules say comes next.
+    platform::Routine cardFlight(platform::Ref<Card> card, Side side, CardKind kind);
+    // The card sequences by their own names: each is the one flight above.
     platform::Routine startPlayerCardMOvee(platform::Ref<Card> card);
     platform::Routine startDealerCardMOvee(platform::Ref<Card> card);
-    platform::Routine hiddenCardTween();
     platform::Routine deployPlayPlayerCard(platform::Ref<Card> card);
     platform::Routine deployPlayDealerCard(platform::Ref<Card> card);
+    platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
+    platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
+    platform::Routine hiddenCardTween();
     platform::Routine changeCardParentonsplit();
     platform::Routine playScoreTween();
     platform::Routine playSingleSelfCard();
-    platform::Routine deployPlayPlayerCardOnSplit(platform::Ref<Card> card);
-    platform::Routine deployPlayPlayerCardOnSplit_Right(platform::Ref<Card> card);
     platform::Routine enableUIafterSurrender();
     platform::Routine holeCardFlip(int dealerTotal);
 
     // A random card of the pool; none (and the hand called off) when it has no card.
     Card* drawCard();
-    void openingCheck();
+    // Draws and sends the opening deal's next card, or runs the opening check after the fourth.
+    void nextOpeningCard();
+    void runOpeningCheck();
     void naturalSettlement();
     void splitOffer();
     void postHitCheck();
     void dealerCardContinuation();
+    void leftCardLanded();
+    void rightCardLanded();
+    // Shows the total of `side` once its card has landed.
+    void showLandedTotal(Side side, CardKind kind, int opening, int total, int softAces, int count);
+    platform::Ref<platform::GameObject>& rowOf(Side side);
     void runStand();
     void splitStandPath();
     void SetResultOnRightSideIsDone();
@@ -173,6 +186,9 @@ private:
     void abandonHand();
     void applySettlement(const Settlement& s);
     void showBadge(Badge badge, bool on);
+    // Shows or hides a result badge, or while the hole card turns, once its face is up.
+    void showBadgeOnceFaceUp(Badge badge, bool on);
+    void showHeldBadges();
     platform::Ref<platform::GameObject>& badgeObject(Badge badge);
     void endOfHandControls();
     void slideHitAndStand(bool forward);
@@ -183,6 +199,9 @@ private:
 
     moves::MoveTimes times_ = moves::times;
     platform::Ref<Card> holeCard_;  // dealt face down: its face is not drawn until it turns
+    bool holeFlipping_ = false;      // from the cover's first shrink until the face is fully up
+    // The badges waiting for the hole card's face: 0 untouched, 1 to hide, 2 to show.
+    std::array<unsigned char, static_cast<std::size_t>(Badge::blackjackDealer) + 1> heldBadges_{};
 };
 
 }  // namespace cardova

@@ -4,7 +4,6 @@
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "table/AceRule.h"
 #include "table/CardPool.h"
 #include "table/TableMotion.h"
 
@@ -14,9 +13,7 @@ using namespace motion;
 
 // ---- the deal -------------------------------------------------------------
 
-bool GamePlayHUD::canTakePlayerAction() const {
-    return phase_ == TablePhase::PlayerTurn && movesInFlight_ == 0 && platform::Time::time() >= controlsRestAt_;
-}
+bool GamePlayHUD::canTakePlayerAction() const { return playerMayAct(*this, platform::Time::time()); }
 
 void GamePlayHUD::firstDeckDitribution() {
     // A deal pressed while a hand runs (the button only slides away) is ignored.
@@ -45,83 +42,24 @@ void GamePlayHUD::firstDeckDitribution() {
     enterPhase(TablePhase::Dealing);
     firstDecisionOpen_ = false;
 
+    nextOpeningCard();
+}
+
+void GamePlayHUD::nextOpeningCard() {
+    const std::optional<Side> next = openingSide(initialCardCount + 1);
+    if (!next) {
+        // The opening deal is over once the hole card is down.
+        if (randomCardPool && randomCardPool->childCount() > 0) ++initialCardCount;
+        runOpeningCheck();
+        return;
+    }
     Card* card = drawCard();
     if (!card) return;
-    if (++initialCardCount <= 3) FirePlayerTurnEvent(*card);
-}
-
-Routine GamePlayHUD::startPlayerCardMOvee(Ref<Card> cardRef) {
-    MoveInFlight move(*this);
-    Card* card = cardRef.get();
-    if (!card) co_return;
-    Flight flight = sendToSide(card->gameObject(), posXPlayer, offsetCard, moves::playerCardY, times_.cardFlight);
-    if (initialCardCount == 3) tween::moveLocalX(*playerCards, offsetParent, times_.cardFlight);
-    const int count = getCardValue(*card);
-    addByAceRule(playerScore_, playerAcecardCount, count);
-    const int total = playerScore_, softAces = playerAcecardCount, opening = initialCardCount;
-    if (initialCardCount == 1) {
-        firstCardName = cardNameText(card->cardName);
-        playerScoreSplit_1 = count;
-    } else if (initialCardCount == 3) {
-        secondCardName = cardNameText(card->cardName);
-        playerScoreSplit_2 = count;
-    }
-
-    co_await WaitForSeconds{times_.playerLanding};
-    if (!(card = cardRef.get())) co_return;
-    land(card->gameObject(), flight, playerCards.get());
-    // Each total changes as its card lands.
-    showTotal(playerScore, total, softAces, unsplitInPlay());
-    if (opening == 1) showScore(playerScoreSplit1, count);
-    if (opening == 3) showScore(playerScoreSplit2, count);
-    if (playerScore_ == 21) {
-        co_await WaitForSeconds{times_.naturalPause};
-        setActive(Blackjack, true);
-        slideHitAndStand(false);
-    }
-    Card* next = drawCard();
-    if (!next) co_return;
-    if (++initialCardCount <= 4) FireDealerTurnEvent(*next);
-}
-
-Routine GamePlayHUD::startDealerCardMOvee(Ref<Card> cardRef) {
-    MoveInFlight move(*this);
-    Card* card = cardRef.get();
-    if (!card) co_return;
-    Flight flight = sendToSide(card->gameObject(), posXDealer, offsetCard, moves::dealerCardY, times_.cardFlight);
-    const int count = getCardValue(*card);
-    const bool upCard = initialCardCount == 2;
-    if (upCard) dealerScore_ = count;
-    if (count == kAceCount) ++dealerAceCardCount;
-    if (initialCardCount == 4) {
-        // Dealt face down: only its back, the cover, is drawn until it turns.
-        holeCard_ = cardRef;
-        if (auto* face = card->gameObject().get<platform::Image>()) face->setEnabled(false);
-        if (dealerScore_ >= 11 && count == kAceCount) {
-            hiddenCardValue = 1;
-            --dealerAceCardCount;
-        } else {
-            hiddenCardValue = count;
-        }
-        tween::moveLocalX(*dealerCards, offsetParent, times_.cardFlight);
-    }
-
-    co_await WaitForSeconds{times_.dealerLanding};
-    if (!(card = cardRef.get())) co_return;
-    land(card->gameObject(), flight, dealerCards.get());
-    if (upCard) showScore(dealerScore, count);
-    // After the up card the second player card follows; after the hole card
-    // no card is dealt, so none is drawn.
-    if (initialCardCount < 4) {
-        if (Card* next = drawCard()) {
-            ++initialCardCount;
-            FirePlayerTurnEvent(*next);
-        }
-        if (initialCardCount < 4) co_return;
-    } else if (randomCardPool && randomCardPool->childCount() > 0) {
-        ++initialCardCount;
-    }
-    openingCheck();
+    ++initialCardCount;
+    if (*next == Side::Player)
+        FirePlayerTurnEvent(*card);
+    else
+        FireDealerTurnEvent(*card);
 }
 
 Routine GamePlayHUD::hiddenCardTween() {
@@ -135,7 +73,7 @@ Routine GamePlayHUD::hiddenCardTween() {
     co_await WaitForSeconds{times_.dealerLanding};
     if (!(cover = hiddenCard.get())) co_return;
     land(*cover, flight, dealerCards.get());
-    if (playerScore_ != 21) enableUIAfterFirstMove();
+    if (!naturalDealt(*this)) enableUIAfterFirstMove();
 }
 
 void GamePlayHUD::enableUIAfterFirstMove() {
@@ -147,11 +85,12 @@ void GamePlayHUD::enableUIAfterFirstMove() {
     firstDecisionOpen_ = true;
 }
 
-void GamePlayHUD::openingCheck() {
-    if (playerScore_ == 21)
-        naturalSettlement();
-    else if (firstCardName == secondCardName)
-        splitOffer();
+void GamePlayHUD::runOpeningCheck() {
+    switch (openingCheck(*this)) {
+        case OpeningCheck::Natural: naturalSettlement(); break;
+        case OpeningCheck::SplitOffer: splitOffer(); break;
+        case OpeningCheck::PlayerTurn: break;
+    }
 }
 
 void GamePlayHUD::naturalSettlement() {

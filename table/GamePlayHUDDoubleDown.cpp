@@ -2,6 +2,7 @@
 
 #include "betting/GamePlayScreen.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "table/TableMotion.h"
 
@@ -12,7 +13,7 @@ using namespace motion;
 // ---- double down and surrender ----------------------------------------------
 
 void GamePlayHUD::onDoubleDownClick() {
-    if (phase_ != TablePhase::PlayerTurn || movesInFlight_ > 0 || issplitClicked) {
+    if (!doubledCardDue(*this)) {
         platform::Log::error("a double down arrived outside the player's first decision; no card dealt");
         return;
     }
@@ -26,7 +27,7 @@ void GamePlayHUD::onDoubleDownClick() {
 
 void GamePlayHUD::onSurrenderClick() {
     // Surrender is a first decision only; its button merely slides away after one.
-    if (!canTakePlayerAction() || !firstDecisionOpen_ || issplitClicked) return;
+    if (!maySurrender(*this, platform::Time::time())) return;
     moveTaken.raise(Move::Surrender);
     playSound("ButtonSound");
     gamePlayScreen->tweenSurrenderButton(false);

@@ -2,7 +2,7 @@
 
 #include "betting/GamePlayScreen.h"
 #include "platform/ui/Button.h"
-#include "table/AceRule.h"
+#include "platform/Time.h"
 #include "table/TableMotion.h"
 
 namespace cardova {
@@ -12,17 +12,13 @@ using namespace motion;
 // ---- split hands ------------------------------------------------------------
 
 void GamePlayHUD::splitOffer() {
-    if (firstCardName == cardNameText(CardName::ACE)) {
-        ++playerAcecardCount1;
-        ++playerAcecardCount2;
-    }
+    static_cast<HandState&>(*this) = withSplitOffer(*this);
     setActive(splitButton, true);
     hideDoubleDownButton();
-    isDoubleDownButtonOff = true;
 }
 
 void GamePlayHUD::onSplitCliick() {
-    if (!canTakePlayerAction() || issplitClicked || !splitButton || !splitButton->activeSelf()) return;
+    if (!maySplit(*this, platform::Time::time())) return;
     playSound("ButtonSound");
     if (!gamePlayScreen->onDealClick()) return;
     moveTaken.raise(Move::Split);
@@ -47,11 +43,15 @@ Routine GamePlayHUD::changeCardParentonsplit() {
     // The first opening card goes to the left hand, the second to the right.
     if (GameObject* first = firstChild(playerCards)) first->setLocalScale(small);
     co_await WaitForSeconds{times_.splitStep};
-    if (GameObject* first = firstChild(playerCards)) first->setParent(playerCardSplit_1.get());
+    if (GameObject* first = firstChild(playerCards)) {
+        first->setParent(playerCardSplit_1.get());
+        moveFirstCard(Side::Player, Side::Left);
+    }
     co_await WaitForSeconds{times_.splitStep};
     if (GameObject* second = firstChild(playerCards)) {
         second->setLocalScale(small);
         second->setParent(playerCardSplit_2.get());
+        moveFirstCard(Side::Player, Side::Right);
     }
 }
 
@@ -73,56 +73,31 @@ Routine GamePlayHUD::playSingleSelfCard() {
     playPlayerCard();
 }
 
-Routine GamePlayHUD::deployPlayPlayerCardOnSplit(Ref<Card> cardRef) {
-    MoveInFlight move(*this);
-    Card* card = cardRef.get();
-    if (!card) co_return;
-    Flight flight = sendSplitCard(card->gameObject(), moves::splitLeftX, times_.splitFlight);
-    addByAceRule(playerScoreSplit_1, playerAcecardCount1, getCardValue(*card));
-    const int total = playerScoreSplit_1, softAces = playerAcecardCount1;
-
-    co_await WaitForSeconds{times_.splitFlight};
-    if (!(card = cardRef.get())) co_return;
-    land(card->gameObject(), flight, playerCardSplit_1.get());
-    showTotal(playerScoreSplit1, total, softAces, leftInPlay());
-    if (playerScoreSplit_1 >= 21) {
-        if (playerScoreSplit_1 > 21) setActive(Burst1, true);
-        checkOnce = true;
-        isLeftPlayerDone = true;
-        markActiveHand(2);
-        refreshPlayerTotals();
-        playPlayerCard();
-    }
+void GamePlayHUD::leftCardLanded() {
+    if (afterLeftCard(*this) != AfterLeftCard::Done) return;
+    if (isBust(playerScoreSplit_1)) setActive(Burst1, true);
+    static_cast<HandState&>(*this) = withLeftHandDone(*this);
+    markActiveHand(2);
+    refreshPlayerTotals();
+    playPlayerCard();
 }
 
-Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
-    MoveInFlight move(*this);
-    Card* card = cardRef.get();
-    if (!card) co_return;
-    Flight flight = sendSplitCard(card->gameObject(), moves::splitRightX, times_.splitFlight);
-    addByAceRule(playerScoreSplit_2, playerAcecardCount2, getCardValue(*card));
-    const int total = playerScoreSplit_2, softAces = playerAcecardCount2;
-
-    co_await WaitForSeconds{times_.splitFlight};
-    if (!(card = cardRef.get())) co_return;
-    land(card->gameObject(), flight, playerCardSplit_2.get());
-    showTotal(playerScoreSplit2, total, softAces, rightInPlay());
-    if (playerScoreSplit_2 < 21) co_return;
-
+void GamePlayHUD::rightCardLanded() {
+    const AfterRightCard next = afterRightCard(*this);
+    if (next == AfterRightCard::PlayOn) return;
     if (!isHiddenCardShown) {
         revealHoleCard();
         isHiddenCardShown = true;
     }
-    if (playerScoreSplit_2 > 21 && playerScoreSplit_1 > 21) {
+    if (next == AfterRightCard::BothBust) {
         applySettlement(splitBothBustOutcome());
         slideHitAndStand(false);
         endOfHandControls();
-        co_return;
+        return;
     }
-    if (playerScoreSplit_2 > 21) {
-        setActive(Burst2, true);
-        checkOnce = true;
-        isLeftPlayerDone = true;
+    if (isBust(playerScoreSplit_2)) {
+        showBadgeOnceFaceUp(Badge::Burst2, true);
+        static_cast<HandState&>(*this) = withLeftHandDone(*this);
     }
     enterPhase(TablePhase::DealerTurn);
     markActiveHand(0);
@@ -130,12 +105,11 @@ Routine GamePlayHUD::deployPlayPlayerCardOnSplit_Right(Ref<Card> cardRef) {
 }
 
 void GamePlayHUD::splitStandPath() {
-    if (!checkOnce) {
-        isLeftPlayerDone = true;
+    if (splitStand(*this) == SplitStand::EndLeft) {
+        static_cast<HandState&>(*this) = withLeftHandDone(*this);
         markActiveHand(2);
         refreshPlayerTotals();
         playPlayerCard();
-        checkOnce = true;
         return;
     }
     if (!isHiddenCardShown) {
@@ -156,7 +130,7 @@ void GamePlayHUD::SetResultOnRightSideIsDone() {
     }
     enterPhase(TablePhase::DealerTurn);
     markActiveHand(0);
-    if (dealerScore_ <= 16) {
+    if (dealerMustDraw(dealerScore_)) {
         playDealerCard();
         return;
     }

@@ -1,17 +1,14 @@
-#include "betting/GamePlayScreen.h"
 #include "table/GamePlayHUD.h"
+
+#include "platform/Time.h"
 
 namespace cardova {
 
 namespace {
 
-void namesIn(const platform::Ref<platform::GameObject>& hand, std::vector<CardName>& out) {
-    if (const platform::GameObject* h = hand.get())
-        for (const auto& child : h->children())
-            if (const Card* c = child->get<Card>()) out.push_back(c->cardName);
+void namesIn(const CardRow& row, std::vector<CardName>& out) {
+    for (const HeldCard& c : row) out.push_back(c.rank);
 }
-
-bool shown(const platform::Ref<platform::GameObject>& obj) { return obj && obj->activeSelf(); }
 
 }  // namespace
 
@@ -19,28 +16,21 @@ bool shown(const platform::Ref<platform::GameObject>& obj) { return obj && obj->
 
 TableView GamePlayHUD::tableView() const {
     TableView v;
-    std::vector<CardName> dealer;
-    namesIn(dealerCards, dealer);
-    if (!dealer.empty()) v.dealerUp = dealer.front();
+    const CardRow& dealer = cardsOf(Side::Dealer);
+    if (!dealer.empty()) v.dealerUp = dealer.cards[0].rank;
     v.split = issplitClicked;
     v.leftDone = issplitClicked && isLeftPlayerDone;
     if (issplitClicked) {
-        namesIn(playerCardSplit_1, v.hand);
-        namesIn(playerCardSplit_2, v.rightHand);
+        namesIn(cardsOf(Side::Left), v.hand);
+        namesIn(cardsOf(Side::Right), v.rightHand);
     } else {
-        namesIn(playerCards, v.hand);
+        namesIn(cardsOf(Side::Player), v.hand);
     }
     return v;
 }
 
 MoveSet GamePlayHUD::movesOpenNow(const TableView& view) const {
-    if (!canTakePlayerAction()) return {};
-    MoveSet open{Move::Stand, Move::Hit};
-    if (firstDecisionOpen_ && !issplitClicked) {
-        open.add(Move::Surrender);
-        if (gamePlayScreen && shown(gamePlayScreen->doubleDownButton)) open.add(Move::Double);
-    }
-    if (!issplitClicked && shown(splitButton)) open.add(Move::Split);
+    MoveSet open = movesOpen(*this, platform::Time::time());
     const MoveSet rules = movesAllowedBy(view);
     for (Move m : kMoveOrder)
         if (!rules.has(m)) open.remove(m);

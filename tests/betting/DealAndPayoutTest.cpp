@@ -9,6 +9,7 @@
 #include "player/MoneyScene.h"
 #include "player/UserStatsManager.h"
 #include "rewards/DailyOffers.h"
+#include "table/GamePlayHUD.h"
 #include "screens/HomeScreen.h"
 #include "table/GamePlayHUD.h"
 
@@ -148,7 +149,7 @@ TEST(DoubleDown, TakesNothingWhileTheTableIsNotAtThePlayersDecision) {
     s.onDoubleDownClick();  // no hand under way
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 2000);
     EXPECT_EQ(s.currentBet, 50);
-    EXPECT_FALSE(s.isDoubleDownClicked);
+    EXPECT_FALSE(scene.table().isDoubleDownClicked);
     EXPECT_EQ(scene.offers().openCount(), 0);
 }
 

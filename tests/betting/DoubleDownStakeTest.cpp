@@ -28,7 +28,7 @@ TEST_F(DoubleDownStake, TakesASecondStakeDealsOneCardAndKeepsTheDoubledBet) {
     ASSERT_TRUE(press("DoubleDownButton"));
     EXPECT_EQ(stored(GameGlobal::PLAYERCOIN), afterStake - 50);
     EXPECT_EQ(betting->currentBet, 100);
-    EXPECT_TRUE(betting->isDoubleDownClicked);
+    EXPECT_TRUE(table->isDoubleDownClicked);
     EXPECT_FALSE(shown("DoubleDownButton"));
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(cardsIn(table->playerCards).size(), 3u);
@@ -52,7 +52,7 @@ TEST_F(DoubleDownStake, BalanceThatCannotCoverOpensTheOfferAndTheHandGoesOn) {
     EXPECT_TRUE(offers.lastOpenedInsufficient());
     EXPECT_EQ(stored(GameGlobal::PLAYERCOIN), 40);
     EXPECT_EQ(betting->currentBet, 50);
-    EXPECT_FALSE(betting->isDoubleDownClicked);
+    EXPECT_FALSE(table->isDoubleDownClicked);
     EXPECT_TRUE(table->canTakePlayerAction());
 }
 

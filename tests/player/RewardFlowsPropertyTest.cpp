@@ -100,10 +100,10 @@ TEST(RewardFlows, EveryFigureOnViewComesToRestOnTheSavedValuesWhateverIsPressed)
             const int coins = run.saved(GameGlobal::PLAYERCOIN);
             const GamePlayHUD* table = run.table();
             const bool wasSplit = table && table->issplitClicked;
-            const bool wasDoubled = table && table->gamePlayScreen->isDoubleDownClicked;
+            const bool wasDoubled = table && table->isDoubleDownClicked;
             run.frame();
             if (table && !wasSplit && table->issplitClicked) ++splits;
-            if (table && !wasDoubled && table->gamePlayScreen->isDoubleDownClicked) ++doubles;
+            if (table && !wasDoubled && table->isDoubleDownClicked) ++doubles;
             if (run.saved(GameGlobal::PLAYERCOIN) == coins + 1000) ++offerCollects;
         }
         if (levelUp()) ++levelUps;

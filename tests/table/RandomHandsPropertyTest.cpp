@@ -52,8 +52,8 @@ protected:
         dealing = table->phase() == TablePhase::Dealing;
         if (table->issplitClicked && !split) stakes += betting->currentBet;
         split = table->issplitClicked;
-        if (betting->isDoubleDownClicked && !doubled) stakes += betting->currentBet / 2;
-        doubled = betting->isDoubleDownClicked;
+        if (table->isDoubleDownClicked && !doubled) stakes += betting->currentBet / 2;
+        doubled = table->isDoubleDownClicked;
         surrendered |= table->phase() == TablePhase::Surrendering;
     }
 
@@ -151,7 +151,7 @@ TEST_F(RandomHands, KeepTheirInvariantsUnderRandomPresses) {
             if (HasFatalFailure()) return;
             firstStep = steps.size();
             splits += table->issplitClicked;
-            doubles += betting->isDoubleDownClicked;
+            doubles += table->isDoubleDownClicked;
             surrenders += surrendered;
             surrendered = false;
             ++hands;

@@ -46,7 +46,7 @@ TEST_F(TableReset, DealAfterADoubleDownHitsNormallyWithTheBetStillDoubled) {
     EXPECT_EQ(betting->currentBet, 40);
     stack.assign({"TWO", "TEN", "THREE", "SEVEN", "FOUR"});
     ASSERT_TRUE(press("DealButton"));
-    EXPECT_FALSE(betting->isDoubleDownClicked);
+    EXPECT_FALSE(table->isDoubleDownClicked);
     ASSERT_TRUE(waitForTurn());
     ASSERT_TRUE(press("HitButton"));
     step(0.6f);
