@@ -10,6 +10,8 @@ std::vector<platform::InstalledDeck> SystemCardDecks::installed() {
         installed_ = platform::findInstalledDecks(folder_);
         // Each is opened once off the frame; one that cannot be drawn drops out of the list.
         faces_->check(*installed_);
+        // A headless script lists the same decks on any machine.
+        if (faces_->waitsForDrawings()) faces_->waitUntilChecked();
     }
     std::vector<platform::InstalledDeck> fit;
     for (const auto& d : *installed_)

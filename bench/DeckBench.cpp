@@ -38,6 +38,31 @@ void BM_Deck_DefaultDeckAll53At1080_OnTheWorker(benchmark::State& state) {
 }
 BENCHMARK(BM_Deck_DefaultDeckAll53At1080_OnTheWorker)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The decks whose cards are placed by their outline (their painted extent
+// reaches off the card), each drawn whole: they take longer to measure.
+void allOfDeck(benchmark::State& state, const std::string& id) {
+    const auto deck = platform::findInstalledDeck("/usr/share/carddecks", id);
+    if (!deck) {
+        state.SkipWithError("the deck is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        platform::DeckFaces faces(cardova::app::openSvgDeck, cardova::content::art::deckElements());
+        faces.use(deck, true);
+        faces.prepare(kW, kH);
+        faces.waitUntilIdle();
+        if (!faces.active()) state.SkipWithError("the deck failed");
+    }
+}
+const bool kDecksRegistered = [] {
+    for (const char* id : {"svg-oxygen-white", "svg-jolly-royal", "svg-gm-paris"})
+        benchmark::RegisterBenchmark((std::string("BM_Deck_All53At1080_OnTheWorker/") + id).c_str(), allOfDeck, id)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseRealTime();
+    return true;
+}();
+
 void BM_Deck_OwnDeckAll53At1080_Painted(benchmark::State& state) {
     platform::render::FontCache fonts;
     platform::render::PictureBook book;

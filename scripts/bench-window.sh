@@ -9,14 +9,18 @@
 # --compare measures GNOME's aisleriot (solitaire) the same way in the same
 # run, installing it from Debian (apt) when it is missing; its "drawn" column
 # stays empty, as it has no trace.
+# --decks measures only the start-up, with our own deck (an empty deck folder)
+# and with the default installed deck, launched by turns in the same run, and
+# prints the median and the best of --runs launches of each, with the load.
 #
-#   scripts/bench-window.sh [--binary build/cardova] [--runs 5] [--compare] [--display :99]
+#   scripts/bench-window.sh [--binary build/cardova] [--runs 5] [--compare] [--decks] [--display :99]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 binary=build/cardova
 runs=5
 compare=0
+decks=0
 display=:99
 idle_seconds=20
 play_seconds=20
@@ -25,8 +29,9 @@ while [ $# -gt 0 ]; do
     --binary) binary="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --compare) compare=1; shift ;;
+    --decks) decks=1; shift ;;
     --display) display="$2"; shift 2 ;;
-    *) echo "usage: $0 [--binary PATH] [--runs N] [--compare] [--display :N]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--binary PATH] [--runs N] [--compare] [--decks] [--display :N]" >&2; exit 2 ;;
   esac
 done
 
@@ -133,6 +138,9 @@ canvas_click() {
 
 # A fixed seed: every run plays the same hands.
 cardova_cmd() { exec env SDL_AUDIODRIVER=dummy CARDOVA_STARTUP_TRACE=1 "$binary" --seed 7 --config "$work/config.json" --data-dir "$work/data.$1"; }
+# Our own deck: no deck installed. The other starts with the default deck of the system's folder.
+mkdir -p "$work/no-decks"
+own_deck_cmd() { CARDOVA_DECK_DIR="$work/no-decks" cardova_cmd "$@"; }
 cardova_play() {
   local wid
   wid=$(cat "$work/wid")
@@ -188,6 +196,41 @@ if [ "$compare" = 1 ] && [ ! -x "$aisleriot" ]; then
   sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends aisleriot > /dev/null
+fi
+
+# Start-up only, our deck and the installed one by turns: median and best of each.
+measure_decks() {
+  local own=() deck=() vown=() vdeck=() r
+  echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  for r in $(seq "$runs"); do
+    launch own_deck_cmd "own.$r"
+    vown+=("$(wait_visible)")
+    own+=("$(wait_drawn)")
+    stop
+    launch cardova_cmd "deck.$r"
+    vdeck+=("$(wait_visible)")
+    deck+=("$(wait_drawn)")
+    stop
+  done
+  echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+  ms() { awk -v u="$1" 'BEGIN {printf "%.0f", u / 1000}'; }
+  row() {
+    local name=$1; shift
+    local -n d=$1 v=$2
+    local med best vmed
+    med=$(printf '%s\n' "${d[@]}" | median)
+    best=$(printf '%s\n' "${d[@]}" | sort -n | head -1)
+    vmed=$(printf '%s\n' "${v[@]}" | median)
+    printf '| %-22s | %8s ms | %8s ms | %8s ms |\n' "$name" "$(ms "$med")" "$(ms "$best")" "$(ms "$vmed")"
+  }
+  echo "| $runs launches each        | drawn, median | drawn, best | visible, median |"
+  echo "|------------------------|-------------|-------------|-------------|"
+  row "own deck (no decks)" own vown
+  row "default installed deck" deck vdeck
+}
+if [ "$decks" = 1 ]; then
+  measure_decks
+  exit 0
 fi
 
 echo "| program   | idle 20 s  | playing    | visible     | drawn       | memory     |"

@@ -73,7 +73,7 @@ std::shared_ptr<platform::WebRequest> FetchWebClient::get(const std::string& url
         return request;
     }
     if (url.find("://") != std::string::npos && !startsWith(url, "http://") && !startsWith(url, "https://")) {
-        deliver(request, {0, "", "only http, https and file addresses are read"});
+        deliver(request, {0, "", "only http, https and file addresses are read", ""});
         return request;
     }
     emscripten_fetch_attr_t attr;
@@ -84,7 +84,7 @@ std::shared_ptr<platform::WebRequest> FetchWebClient::get(const std::string& url
     attr.onsuccess = ended;
     attr.onerror = ended;
     if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str())) underWay()[fetch] = Pending{request, limits};
-    else deliver(request, {0, "", "the browser refused the request for " + url});
+    else deliver(request, {0, "", "the browser refused the request for " + url, "the browser refused the request"});
     return request;
 }
 

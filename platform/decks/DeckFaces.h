@@ -54,6 +54,7 @@ public:
     // Headless runs: find() waits for the drawing (within the limits), so a
     // script gives the same pictures on any machine.
     void setWaitForDrawings(bool wait) { waitForDrawings_ = wait; }
+    bool waitsForDrawings() const { return waitForDrawings_; }
     // Holds the worker until resume(): a window keeps its start-up to itself
     // and lets the deck open once the first frame is shown.
     void hold();

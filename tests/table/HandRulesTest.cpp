@@ -244,6 +244,8 @@ TEST(HandRules, EachMoveIsOpenOnlyWhereTheRulesAllowIt) {
         {"after a split: no double, no surrender, no second split", split(pair), {Move::Stand, Move::Hit}},
         {"after a hit", with(hit(plain, {R::TWO}), [](HandState& s) { s.firstDecisionOpen_ = false; }),
          {Move::Stand, Move::Hit}},
+        {"a pair after a hit: the split has gone",
+         with(hit(pair, {R::TWO}), [](HandState& s) { s.firstDecisionOpen_ = false; }), {Move::Stand, Move::Hit}},
         {"a card on its way", with(plain, [](HandState& s) { s.movesInFlight_ = 1; }), {}},
         {"the buttons still sliding", with(plain, [](HandState& s) { s.controlsRestAt_ = 10.2; }), {}},
         {"the buttons at rest just now", with(plain, [](HandState& s) { s.controlsRestAt_ = 10.0; }),

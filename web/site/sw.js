@@ -1,21 +1,22 @@
 // Keeps the site for offline starts. The build writes its own version into
-// VERSION, so a new build has a new cache: it is filled on install, takes
-// over at once, and the old one is deleted.
+// VERSION, so a new build has a new cache, filled on install. The new worker
+// waits until no page of the old build is open: taking over a running game
+// would hand its threads files of another build, and a page reloaded in the
+// middle of that takeover could hang. At the next visit it is active, and
+// the old copy is deleted.
 var VERSION = '@VERSION@';
 var FILES = @FILES@;
 var CACHE = 'cardova-' + VERSION;
 
 self.addEventListener('install', function (e) {
-  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); }).then(function () {
-    return self.skipWaiting();
-  }));
+  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); }));
 });
 
 self.addEventListener('activate', function (e) {
   e.waitUntil(caches.keys().then(function (keys) {
     return Promise.all(keys.filter(function (k) { return k.indexOf('cardova-') === 0 && k !== CACHE; })
       .map(function (k) { return caches.delete(k); }));
-  }).then(function () { return self.clients.claim(); }));
+  }));
 });
 
 // The site's own files from the cache; the probe and anything else from the

@@ -259,20 +259,31 @@ async function firstFrame(browser, throttle) {
           wide ? `PlayButton at x ${wide.x.toFixed(0)}..${(wide.x + wide.width).toFixed(0)} of 844` : 'no PlayButton');
     await page.setViewportSize({width: 390, height: 844});
 
-    // A new build replaces the kept copy on the next visit.
+    // A new build replaces the kept copy on the next visit: this visit finds
+    // the new worker, which waits until the page closes; the next is of the new build.
+    await page.evaluate(() => navigator.serviceWorker.ready);
     const swFile = path.join(site, 'sw.js');
     fs.writeFileSync(swFile, fs.readFileSync(swFile, 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next-build'"));
     const indexFile = path.join(site, 'index.html');
     fs.writeFileSync(indexFile, fs.readFileSync(indexFile, 'utf8').replace('<title>', '<meta name="build" content="next-build"><title>'));
-    await page.reload();  // finds the new service worker, which takes over
-    await started(page);
-    await page.waitForFunction(async () => (await caches.keys()).includes('cardova-next-build'), null, {timeout: 20000}).catch(() => {});
-    await page.reload();
-    await started(page);
+    const visit = async () => {
+      await page.close();
+      page = await context.newPage();
+      await page.goto(origin + '/');
+      await started(page);
+    };
+    await visit();
+    const waiting = await page.waitForFunction(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return !!r && !!r.waiting && r.waiting.state === 'installed';
+    }, null, {timeout: 30000, polling: 200}).then(() => true, () => false);
+    const during = await page.evaluate(() => { const m = document.querySelector('meta[name=build]'); return m ? m.content : ''; });
+    await visit();
     const build = await page.evaluate(() => { const m = document.querySelector('meta[name=build]'); return m ? m.content : ''; });
     const kept = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('cardova-')));
-    check('a new build replaces the kept copy on the next visit', build === 'next-build' && kept.length === 1,
-          `page of build "${build}", caches ${kept.join(' ')}`);
+    check('a new build replaces the kept copy on the next visit', waiting && during === '' && build === 'next-build' &&
+          kept.length === 1, `new worker ${waiting ? 'waiting' : 'never installed'} while build "${during}" ran; ` +
+          `next visit of build "${build}", caches ${kept.join(' ')}`);
 
     // With the server gone the site still starts, from the service worker's copy.
     await page.evaluate(() => navigator.serviceWorker.ready);
