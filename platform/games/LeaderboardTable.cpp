@@ -46,6 +46,17 @@ constexpr const char* kRename = "UPDATE scores SET name = ?2 WHERE player = ?1";
 // Changes when another connection commits to the file.
 constexpr const char* kDataVersion = "PRAGMA data_version";
 
+// In the browser build a thread's file reads are served by the main thread,
+// which would be waiting on the count: there the rank is counted on the loop.
+std::unique_ptr<RankCounter> rankCounterFor(const std::filesystem::path& file) {
+#if defined(__EMSCRIPTEN__)
+    (void)file;
+    return nullptr;
+#else
+    return std::make_unique<RankCounter>(file.string());
+#endif
+}
+
 std::string cut(const std::string& player) { return player.substr(0, LeaderboardTable::kMaxPlayerBytes); }
 
 std::string blob(sqlite3_stmt* st, int col) {
@@ -101,7 +112,7 @@ std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
     std::string error;
     if (t->openFile(file.string(), error)) {
         t->persistent_ = true;
-        t->ranks_ = std::make_unique<RankCounter>(file.string());
+        t->ranks_ = rankCounterFor(file);
         t->startCheck();
         return t;
     }
@@ -155,8 +166,8 @@ void LeaderboardTable::replace(std::string error) {
             if (openFile(file.string(), again)) {
                 persistent_ = true;
                 sqlite3_exec(db_.get(), kIndex, nullptr, nullptr, nullptr);  // a new file: at once
-                ranks_ = std::make_unique<RankCounter>(file.string());
-                ranks_->fileReady();
+                ranks_ = rankCounterFor(file);
+                if (ranks_) ranks_->fileReady();
                 return;
             }
             close();
