@@ -86,7 +86,8 @@ void BM_EngineFrame_FetchAndProbeInFlight(benchmark::State& state) {
     // Long time-outs: both stay in flight for the whole run.
     platform::RemoteSettingsClient remote(silent.url("/settings.json"), cardova::app::remoteSettingsSchema(), {}, 120s);
     bool fetchEnded = false;
-    remote.fetchCompleted.add({&remote, "bench"}, [&](const platform::ConfigResponse&) { fetchEnded = true; });
+    const platform::Subscription fetchEnd =
+        remote.fetchCompleted.listen([&](const platform::ConfigResponse&) { fetchEnded = true; });
     remote.fetch();
     platform::WebConnectivityProbe probe(silent.url("/generate_204"), 120s);
     auto check = probe.check();
@@ -117,7 +118,6 @@ void BM_EngineFrame_FetchAndProbeInFlight(benchmark::State& state) {
     state.counters["x_idle_frame"] = busy / idle.meanMicros;
     state.counters["worst_frame_us"] = worst;
     state.counters["idle_worst_frame_us"] = idle.worstMicros;
-    remote.fetchCompleted.remove({&remote, "bench"});
 }
 BENCHMARK(BM_EngineFrame_FetchAndProbeInFlight)->Iterations(20000);
 

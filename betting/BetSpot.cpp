@@ -20,7 +20,7 @@ void BetSpot::Start() {
     for (std::size_t i = 0; i < spots.size(); ++i)
         if (const platform::GameObject* s = spots[i].stack.get()) home_[i] = s->anchoredPosition();
     if (GamePlayHUD* t = table.get()) {
-        t->phaseChanged.add(ref<BetSpot>(), "betSpot", [](BetSpot& self, TablePhase p) { self.onPhase(p); });
+        phases_ = listen(t->phaseChanged, [this](TablePhase p) { onPhase(p); });
         lastPhase_ = t->phase();
     } else {
         platform::Log::error("the bet spot has no table to follow");

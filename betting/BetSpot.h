@@ -56,6 +56,7 @@ private:
     std::array<std::vector<platform::Ref<platform::GameObject>>, 3> chips_;
     std::array<std::vector<int>, 3> values_;
     std::array<platform::Vec2, 3> home_{};
+    platform::Subscription phases_;
     int laidAmount_ = -1;
     bool laidSplit_ = false;
     bool settling_ = false;

@@ -84,7 +84,7 @@ DailyOfferParts addDailyOffer(MenuParts& menu) {
     offers.effectMaker = maker.ref<CollectionEffectMaker>();
     parts.coins = offers.effectMaker;
 
-    if (auto* hub = menu.services.hub.get()) hub->dailyOffers = parts.offers;
+    linkIntoHub(menu, &SubScreenPopup::dailyOffers, parts.offers);
     return parts;
 }
 

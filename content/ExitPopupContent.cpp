@@ -35,7 +35,7 @@ ExitPopupParts addExitPopup(MenuParts& menu) {
         platform::bindClick(quit, parts.exit, &ExitScript::OpenScreen);
         parts.quitButton = quit.ref<platform::Button>();
     }
-    if (auto* hub = menu.services.hub.get()) hub->exitScript = parts.exit;
+    linkIntoHub(menu, &SubScreenPopup::exitScript, parts.exit);
     return parts;
 }
 

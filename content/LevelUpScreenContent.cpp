@@ -94,7 +94,7 @@ LevelUpScreenParts addLevelUpScreen(MenuParts& menu) {
     platform::bindClick(close, parts.levelUp, &LevelUpScript::closeScreen);
     parts.closeButton = close.ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->levelupScreen = parts.levelUp;
+    linkIntoHub(menu, &SubScreenPopup::levelupScreen, parts.levelUp);
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "content/ServiceObjectsContent.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "screens/SubScreenPopup.h"
 
 namespace cardova {
 class GamePlayScreen;
@@ -25,6 +26,12 @@ struct MenuParts {
 
 // The full-screen layer for the popups; build it after the home screen and the table.
 platform::Ref<platform::GameObject> buildPopupLayer();
+
+// Links one screen into the hub (a menu built without one links nothing).
+template <class T>
+void linkIntoHub(const MenuParts& menu, platform::Ref<T> SubScreenPopup::*slot, const platform::Ref<T>& part) {
+    if (SubScreenPopup* hub = menu.services.hub.get()) hub->*slot = part;
+}
 
 // Links the home screen, the table and both HUD panels to each other and to the hub.
 void linkHomeAndTable(MenuParts& menu);

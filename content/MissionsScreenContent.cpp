@@ -70,7 +70,7 @@ MissionsScreenParts addMissionsScreen(MenuParts& menu) {
     platform::bindClick(cont, parts.missions, &MissionsScreen::onContinueClick);
     parts.continueButton = cont.ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->missionScreen = parts.missions;
+    linkIntoHub(menu, &SubScreenPopup::missionScreen, parts.missions);
     if (auto* home = menu.home.home.get()) home->missionScreen = parts.root;
     return parts;
 }

@@ -24,7 +24,7 @@ NoInternetParts addNoInternetPopup(MenuParts& menu) {
     platform::bindClick(ok, parts.popup, &InGamePopup::onOkayClick);
     parts.okButton = ok.ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->inGamepopup = parts.popup;
+    linkIntoHub(menu, &SubScreenPopup::inGamepopup, parts.popup);
     return parts;
 }
 

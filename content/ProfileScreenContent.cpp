@@ -56,7 +56,7 @@ ProfileScreenParts addProfileScreen(MenuParts& menu) {
         ui::button("HistoryButton", content, "blue", "HISTORY", L::historyButton, L::closeButtonSize)
             .ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->playerProfile = parts.profile;
+    linkIntoHub(menu, &SubScreenPopup::playerProfile, parts.profile);
     if (auto* home = menu.home.home.get()) home->playerProfileScreen = parts.root;
     if (auto* betting = menu.betting.get()) betting->playerProfileRef = parts.profile;
     return parts;

@@ -44,7 +44,7 @@ ShopParts addShop(MenuParts& menu) {
     platform::bindClick(close, parts.shop, &ShopScript::closeScreen);
     parts.closeButton = close.ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->shopScript = parts.shop;
+    linkIntoHub(menu, &SubScreenPopup::shopScript, parts.shop);
     return parts;
 }
 

@@ -60,7 +60,7 @@ SocialParts addSocialScreen(MenuParts& menu) {
     platform::bindClick(close, parts.social, &SocialScript::closeScreen);
     parts.closeButton = close.ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->socialScript = parts.social;
+    linkIntoHub(menu, &SubScreenPopup::socialScript, parts.social);
     return parts;
 }
 

@@ -29,7 +29,7 @@ UpdatePopupParts addUpdatePopup(MenuParts& menu) {
     platform::bindClick(later, parts.popup, &PopupScript::closeScreen);
     parts.laterButton = later.ref<platform::Button>();
 
-    if (auto* hub = menu.services.hub.get()) hub->popupScriptRef = parts.popup;
+    linkIntoHub(menu, &SubScreenPopup::popupScriptRef, parts.popup);
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -66,6 +67,17 @@ public:
     RoutineId Invoke(std::function<void()> fn, float delay);
     // Ends every Invoke and InvokeRepeating of this component.
     void CancelInvoke();
+
+    // Subscribes fn (a lambda that may use this component) to event. Keep the
+    // subscription in a field of this component: the handler goes with the
+    // component, and it is not called once the component is destroyed, even
+    // in the frame before it is freed.
+    template <class... Args, class F>
+    [[nodiscard]] Subscription listen(Event<Args...>& event, F fn) {
+        return event.listen([this, fn = std::move(fn)](Args... args) {
+            if (!destroyed_) fn(args...);
+        });
+    }
 
     // A weak reference to this component as its concrete type.
     template <class T>

@@ -3,17 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "platform/Ref.h"
-
 namespace platform {
 
-// Keeps one handler subscribed for as long as it lives: destroying (or
-// resetting) the token removes the handler. It may outlive its event.
+// The one way to subscribe: the subscriber keeps the subscription (a field of
+// the object whose handler it is), and destroying or resetting it removes
+// the handler, so a handler never outlives what it calls. Assigning a new
+// subscription to the same field removes the old handler first: a screen
+// shown many times stays subscribed once. It may outlive its event.
 class Subscription {
 public:
     Subscription() = default;
@@ -39,127 +38,72 @@ private:
     std::function<void()> unsubscribe_;
 };
 
-// Who a handler belongs to: the subscriber and the handler's name (a literal,
-// or a string that outlives the subscription). Removing a handler that is not
-// there does nothing; adding it again after removing keeps one.
-struct HandlerKey {
-    const void* owner = nullptr;
-    std::string_view name;
-    friend bool operator==(const HandlerKey& a, const HandlerKey& b) { return a.owner == b.owner && a.name == b.name; }
-};
-
 // An event with any number of subscribers, called in the order they subscribed.
-// Handlers may add and remove handlers while it is raised: those added are
-// first called at the next raise, those removed are not called again. A
-// handler that throws ends the raise; the error goes to the caller and the
-// event stays as it should be.
+// Handlers may subscribe and unsubscribe while it is raised: those added are
+// first called at the next raise, those removed are not called again (not
+// even later in the same raise). A handler that throws ends the raise; the
+// error goes to the caller and the event stays as it should be.
 template <class... Args>
 class Event {
 public:
     Event() = default;
-    // A copy (a copied component's event) starts with the same handlers and a list of its own.
-    Event(const Event& o) : core_(std::make_shared<Core>(Core{o.core_->subs, 0, 0})) {}
+    // A copy (a copied component's event) starts with no handlers: every
+    // subscription belongs to the one event it was made on.
+    Event(const Event&) {}
     Event& operator=(const Event& o) {
-        if (this != &o) core_ = std::make_shared<Core>(Core{o.core_->subs, 0, 0});
+        if (this != &o) core_ = std::make_shared<Core>();
         return *this;
     }
     ~Event() = default;
 
-    void add(HandlerKey key, std::function<void(Args...)> fn) {
-        if (!fn) return;
-        core_->subs.push_back({key, std::make_shared<std::function<void(Args...)>>(std::move(fn)), true, {}});
-    }
-
-    // A handler that belongs to a scene object or component: it is called with
-    // the owner, never after the owner is destroyed, and it is dropped at the
-    // first raise that finds the owner gone. Adding it again keeps one.
-    template <class T, class F>
-    void add(const Ref<T>& owner, std::string_view name, F fn) {
-        T* target = owner.get();
-        if (!target) return;
-        const HandlerKey key{target, name};
-        remove(key);
-        dropGoneOwners();
-        core_->subs.push_back({key,
-                               std::make_shared<std::function<void(Args...)>>([owner, fn = std::move(fn)](Args... args) {
-                                   if (T* self = owner.get()) invokeOn(*self, fn, args...);
-                               }),
-                               true, [owner] { return static_cast<bool>(owner); }});
-    }
-
-    // A handler kept only while the returned token lives.
+    // Calls fn at every raise for as long as the returned subscription lives.
     [[nodiscard]] Subscription listen(std::function<void(Args...)> fn) {
         if (!fn) return {};
-        const void* tag = reinterpret_cast<const void*>(++core_->nextToken);
-        add(HandlerKey{tag, "token"}, std::move(fn));
-        return Subscription([weak = std::weak_ptr<Core>(core_), tag] {
-            if (auto core = weak.lock()) removeFrom(*core, HandlerKey{tag, "token"});
+        const std::uint64_t id = ++core_->nextId;
+        core_->subs.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(fn)), true});
+        return Subscription([weak = std::weak_ptr<Core>(core_), id] {
+            if (auto core = weak.lock()) removeFrom(*core, id);
         });
     }
-    void remove(HandlerKey key) { removeFrom(*core_, key); }
-    // Live handlers; those of destroyed owners count until a raise drops them.
+
     bool empty() const { return count() == 0; }
+    // Live subscriptions.
     std::size_t count() const {
         const auto& subs = core_->subs;
-        return static_cast<std::size_t>(std::count_if(subs.begin(), subs.end(), [](const Sub& s) { return s.alive(); }));
+        return static_cast<std::size_t>(std::count_if(subs.begin(), subs.end(), [](const Sub& s) { return s.live; }));
     }
-    // Entries still held, gone owners included until a raise or an add drops them.
-    std::size_t held() const { return core_->subs.size(); }
+
     void raise(Args... args) {
         auto core = core_;  // a handler may destroy the event's owner
         RaiseScope scope(*core);
         const std::size_t n = core->subs.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Sub& sub = core->subs[i];
-            if (!sub.live) continue;
-            if (sub.ownerAlive && !sub.ownerAlive()) {
-                sub.live = false;  // its owner is gone
-                continue;
-            }
-            auto fn = sub.fn;  // the handler may change the list (or remove itself)
+            if (!core->subs[i].live) continue;
+            auto fn = core->subs[i].fn;  // the handler may change the list (or unsubscribe itself)
             (*fn)(args...);
         }
     }
 
 private:
     struct Sub {
-        HandlerKey key;
+        std::uint64_t id;
         std::shared_ptr<std::function<void(Args...)>> fn;
         bool live;
-        std::function<bool()> ownerAlive;  // empty: the handler has no owner to outlive
-        bool alive() const { return live && (!ownerAlive || ownerAlive()); }
     };
     struct Core {
         std::vector<Sub> subs;
         int raising = 0;
-        std::uintptr_t nextToken = 0;
+        std::uint64_t nextId = 0;
     };
-    template <class T, class F>
-    static void invokeOn(T& self, F& fn, Args... args) {
-        if constexpr (std::is_member_function_pointer_v<F>) {
-            (self.*fn)(args...);
-        } else {
-            fn(self, args...);
-        }
-    }
-    void dropGoneOwners() {
-        for (Sub& sub : core_->subs)
-            if (sub.live && !sub.alive()) sub.live = false;
-        if (core_->raising == 0)
-            core_->subs.erase(
-                std::remove_if(core_->subs.begin(), core_->subs.end(), [](const Sub& s) { return !s.live; }),
-                core_->subs.end());
-    }
-    static void removeFrom(Core& core, HandlerKey key) {
+    static void removeFrom(Core& core, std::uint64_t id) {
         for (auto it = core.subs.begin(); it != core.subs.end(); ++it) {
-            if (it->live && it->key == key) {
-                if (core.raising > 0) {
-                    it->live = false;  // compacted once the raise is over
-                } else {
-                    core.subs.erase(it);
-                }
-                return;
+            if (it->id != id) continue;
+            if (core.raising > 0) {
+                it->live = false;  // compacted once the raise is over
+            } else {
+                core.subs.erase(it);
             }
+            return;
         }
     }
     // Ends the raise even when a handler throws.

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
 #include "player/SavedRecordRepair.h"
@@ -91,6 +92,7 @@ void GameGlobal::resetStatics() {
     mission_Reqrd_3 = 20;
     matchesPlayed = matchesWon = matechesPush = matchesBlackjack = 0;
     winPercentages = 0.0;
+    platform::Input::reset();
 }
 
 void GameGlobal::Awake() {

@@ -62,7 +62,11 @@ public:
     // (won * 100) / played in integers; 0 with no hands played.
     static double winPercentage(int won, int played);
 
-    // Back to the designer values (a new run; tests start each case from here).
+    // Every static a run leaves behind, back to where a new run starts: the
+    // record's mirrors above at their designer values and no key held. The
+    // other statics are weak references and subscriptions, which empty
+    // themselves when their objects go. Tests call this, and only this,
+    // before each engine they start.
     static void resetStatics();
 
     void Awake() override;

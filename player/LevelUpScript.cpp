@@ -78,16 +78,15 @@ platform::Routine LevelUpScript::updateUserXP() {
 void LevelUpScript::OnDisable() { showLevelOnPanels(); }
 
 void LevelUpScript::showLevelOnPanels() {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    if (!hub) return;
     const float ratio = static_cast<float>(GameGlobal::playerCurrentXPValue) /
                         static_cast<float>(GameGlobal::requiredXP(GameGlobal::playerLevel));
-    for (UserStatsManager* hud : {hub->gamePlayHUD.get(), hub->homeHUD.get()}) {
+    for (auto panel : {&SubScreenPopup::gamePlayHUD, &SubScreenPopup::homeHUD}) {
+        UserStatsManager* hud = SubScreenPopup::Part(panel, "");
         if (!hud) continue;
         if (auto* bar = hud->playerXPProgress.get()) bar->setFillAmount(ratio);
         hud->showLevel(GameGlobal::playerLevel);
     }
-    if (auto* profile = hub->playerProfile.get()) {
+    if (auto* profile = SubScreenPopup::Part(&SubScreenPopup::playerProfile, "")) {
         if (auto* label = profile->playerLevel.get()) setNumber(*label, GameGlobal::playerLevel);
     }
 }

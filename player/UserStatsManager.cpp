@@ -95,10 +95,8 @@ void UserStatsManager::Start() {
     level = GameGlobal::playerLevel;
     PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     showLevel(GameGlobal::playerLevel);
-    if (SubScreenPopup* hub = SubScreenPopup::Instance().get()) {
-        if (auto* home = hub->homeHUD.get()) home->showLevel(GameGlobal::playerLevel);
-        if (auto* table = hub->gamePlayHUD.get()) table->showLevel(GameGlobal::playerLevel);
-    }
+    for (auto panel : {&SubScreenPopup::homeHUD, &SubScreenPopup::gamePlayHUD})
+        if (UserStatsManager* other = SubScreenPopup::Part(panel, "")) other->showLevel(GameGlobal::playerLevel);
     GameGlobal::playerCurrentXPValue = 0;
     PP::SetInt(GameGlobal::PLAYERXP, 0);
     if (bar) bar->setFillAmount(0.0f);

@@ -26,7 +26,7 @@ void HomeScreen::slideColumns(float leftX, float rightX) {
 
 void HomeScreen::Start() {
     // Once the remote settings are in (at once after the splash).
-    RemoteSettingsHelper::whenLoaded(*this, "HomeScreen.banner", [](HomeScreen&) {
+    settingsIn_ = RemoteSettingsHelper::whenLoaded(*this, [](HomeScreen&) {
         if (!RemoteSettingsHelper::adsEnabled()) return;
         if (AdManager* ads = AdManager::instance.get()) ads->RequestBanner();
     });

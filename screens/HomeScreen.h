@@ -52,6 +52,7 @@ public:
 private:
     void slideColumns(float leftX, float rightX);
     void show(const platform::Ref<platform::GameObject>& screen);
+    platform::Subscription settingsIn_;
 };
 
 }  // namespace cardova

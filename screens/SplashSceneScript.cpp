@@ -29,13 +29,12 @@ void SplashSceneScript::Start() {
 }
 
 void SplashSceneScript::OnEnable() {
-    const auto self = ref<SplashSceneScript>();
-    platform::Input::keyPressed().add(self, "backKey", [](SplashSceneScript&, platform::KeyCode key) {
+    backKey_ = listen(platform::Input::keyPressed(), [](platform::KeyCode key) {
         if (key == platform::KeyCode::Escape) platform::Application::Quit();
     });
 }
 
-void SplashSceneScript::OnDisable() { platform::Input::keyPressed().remove({this, "backKey"}); }
+void SplashSceneScript::OnDisable() { backKey_.reset(); }
 
 float SplashSceneScript::barWidth() const {
     const platform::GameObject* r = rect.get();

@@ -39,6 +39,7 @@ public:
 private:
     void showProgress();
     float leftEdge_ = 0;  // the bar grows rightwards from where the scene put its left end
+    platform::Subscription backKey_;
 };
 
 }  // namespace cardova

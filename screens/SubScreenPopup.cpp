@@ -41,7 +41,7 @@ void SubScreenPopup::logMissing(std::string_view undone) { platform::Log::error(
 void SubScreenPopup::Start() {
     // After the splash the fetch has long reported; a menu scene started on
     // its own waits for it, so the check reads the released version.
-    RemoteSettingsHelper::whenLoaded(*this, "versionCheck", [](SubScreenPopup& self) { self.checkVersion(); });
+    settingsIn_ = RemoteSettingsHelper::whenLoaded(*this, [](SubScreenPopup& self) { self.checkVersion(); });
 }
 
 void SubScreenPopup::checkVersion() {
@@ -56,19 +56,21 @@ void SubScreenPopup::checkVersion() {
 }
 
 void SubScreenPopup::OnEnable() {
-    // Owned by the hub: a destroyed hub is never called and its handlers go.
-    const auto self = ref<SubScreenPopup>();
-    MainApp::updatePlayerCoins.add(self, "updateUserCoin", &SubScreenPopup::updateUserCoin);
-    MainApp::updatePlayerXP.add(self, "updateUserXP", &SubScreenPopup::updateUserXP);
-    // The back key quits on every screen; it comes as an event, so no frame has to look for it.
-    platform::Input::keyPressed().add(self, "backKey", [](SubScreenPopup&, platform::KeyCode key) {
+    // The coin and experience handlers do not follow the enabled state: once
+    // the hub has been enabled they stay until it is destroyed, because a
+    // change raised while it is hidden would otherwise be lost, never stored.
+    if (!coinsSub_.active()) coinsSub_ = listen(MainApp::updatePlayerCoins, [this](int d) { updateUserCoin(d); });
+    if (!xpSub_.active()) xpSub_ = listen(MainApp::updatePlayerXP, [this](int d) { updateUserXP(d); });
+    // The back key quits on every screen while the hub is enabled; it comes
+    // as an event, so no frame has to look for it.
+    backKeySub_ = listen(platform::Input::keyPressed(), [](platform::KeyCode key) {
         if (key == platform::KeyCode::Escape) platform::Application::Quit();
     });
 }
 
 void SubScreenPopup::OnDestroy() { platform::dropInstance(_instance, *this); }
 
-void SubScreenPopup::OnDisable() { platform::Input::keyPressed().remove({this, "backKey"}); }
+void SubScreenPopup::OnDisable() { backKeySub_.reset(); }
 
 // The coin path, written once; every change of the balance takes it.
 // 1. Betting takes a stake (onDealClick, onDoubleDownClick) or pays a result

@@ -22,8 +22,9 @@ class ShopScript;
 class PopupScript;
 
 // The screen hub: every screen and both HUD panels, reached through
-// SubScreenPopup::Instance(). While enabled it handles the coin and experience
-// events: each change is stored at once and shown on every panel.
+// SubScreenPopup::Instance(). From its first enabling to its destruction it
+// handles the coin and experience events (hidden too): each change is stored
+// at once and shown on every panel. While enabled, the back key quits.
 // The scene sets the references; screens still to come may stay empty.
 class SubScreenPopup : public platform::Component {
 public:
@@ -79,6 +80,7 @@ private:
     int xp = 0;
     float currentFillAmount = 0.0f;
     float nextFillAmount = 0.0f;
+    platform::Subscription coinsSub_, xpSub_, backKeySub_, settingsIn_;
 };
 
 }  // namespace cardova

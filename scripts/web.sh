@@ -53,6 +53,8 @@ cp "$out/cmake/remote-settings.json" "$site/"
 [ -e "$site/icon-512.png" ] && [ "$site/icon-512.png" -nt web/make-icons.py ] || /usr/bin/python3 web/make-icons.py "$site" 192 512
 files=(index.html cardova.js cardova.wasm cardova.data cardova.worker.js manifest.webmanifest settings.json
        remote-settings.json icon-192.png icon-512.png)
+# Gzipped copies beside the large files, for a host to send compressed.
+for f in cardova.js cardova.wasm cardova.data; do gzip -9 -n -k -f "$site/$f"; done
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s/@FILES@/[${list%,}]/" web/site/sw.js > "$site/sw.js"

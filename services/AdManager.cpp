@@ -28,7 +28,7 @@ void AdManager::Start() {
     if (instance.get() != this) return;  // removed at the end of this frame
     // After the splash the settings are always in; a scene started without
     // it waits for the fetch's end instead of reading the defaults.
-    RemoteSettingsHelper::whenLoaded(*this, "AdManager.firstRun", [](AdManager& self) { self.firstRun(); });
+    settingsIn_ = RemoteSettingsHelper::whenLoaded(*this, [](AdManager& self) { self.firstRun(); });
 }
 
 void AdManager::firstRun() {
@@ -47,12 +47,15 @@ void AdManager::InItAd() {
     requestFullScreenAd();
     rewardedvideoAd = &client.rewardedVideo();
     RequestRewardedAD();
-    const auto self = ref<AdManager>();
-    rewardedvideoAd->loaded.add(self, "HandleRewardBasedVideoLoaded", &AdManager::HandleRewardBasedVideoLoaded);
-    rewardedvideoAd->failedToLoad.add(self, "HandleRewardBasedVideoFailedToLoad",
-                                      &AdManager::HandleRewardBasedVideoFailedToLoad);
-    rewardedvideoAd->rewarded.add(self, "HandleRewardBasedVideoRewarded", &AdManager::HandleRewardBasedVideoRewarded);
-    rewardedvideoAd->closed.add(self, "HandleRewardBasedVideoClosed", &AdManager::HandleRewardBasedVideoClosed);
+    platform::RewardedVideo& video = *rewardedvideoAd;
+    videoLoaded_ = listen(video.loaded, [this](platform::RewardedVideo& v) { HandleRewardBasedVideoLoaded(v); });
+    videoFailed_ = listen(video.failedToLoad, [this](platform::RewardedVideo& v, const std::string& message) {
+        HandleRewardBasedVideoFailedToLoad(v, message);
+    });
+    videoRewarded_ = listen(video.rewarded, [this](platform::RewardedVideo& v, const platform::Reward& reward) {
+        HandleRewardBasedVideoRewarded(v, reward);
+    });
+    videoClosed_ = listen(video.closed, [this](platform::RewardedVideo& v) { HandleRewardBasedVideoClosed(v); });
 }
 
 void AdManager::RequestBanner() {
@@ -106,9 +109,8 @@ void AdManager::HandleRewardBasedVideoFailedToLoad(platform::RewardedVideo&, con
 // waiting for it, or the shop, whose reward is the daily offer's grant,
 // opened ready to collect. Its own type and amount are not used.
 void AdManager::HandleRewardBasedVideoRewarded(platform::RewardedVideo&, const platform::Reward&) {
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    DailyOffers* offers = hub ? hub->dailyOffers.get() : nullptr;
-    ShopScript* shop = hub ? hub->shopScript.get() : nullptr;
+    DailyOffers* offers = SubScreenPopup::Part(&SubScreenPopup::dailyOffers, "");
+    ShopScript* shop = SubScreenPopup::Part(&SubScreenPopup::shopScript, "");
     if (offers && offers->waitingForVideo()) {
         offers->onVideoFinished();
         return;

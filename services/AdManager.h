@@ -45,6 +45,7 @@ private:
     // The switch is read once, when the remote settings are in.
     void firstRun();
     bool initialised() const { return rewardedvideoAd != nullptr; }
+    platform::Subscription settingsIn_, videoLoaded_, videoFailed_, videoRewarded_, videoClosed_;
 };
 
 }  // namespace cardova

@@ -44,8 +44,7 @@ void LeaderboardScript::openLeaderboard() {
         platform::gamesService().showLeaderboardUI();
         return;
     }
-    SubScreenPopup* hub = SubScreenPopup::Instance().get();
-    HomeScreen* home = hub ? hub->homeScreen.get() : nullptr;
+    HomeScreen* home = SubScreenPopup::Part(&SubScreenPopup::homeScreen, "");
     platform::GameObject* label = home ? home->alertLabel.get() : nullptr;
     platform::GameObject* moved = home ? home->alertTween.get() : nullptr;
     if (!label || !moved) {

@@ -12,7 +12,7 @@ namespace cardova {
 void NetworkManager::Start() {
     // The no-internet popup asks for the checks (its OK, and its closing); this manager makes them.
     if (InGamePopup* popup = SubScreenPopup::Part(&SubScreenPopup::inGamepopup, ""))
-        popup->checkConnectionWanted.add(ref<NetworkManager>(), "checkConnection", &NetworkManager::checkConnection);
+        checkWanted_ = listen(popup->checkConnectionWanted, [this] { checkConnection(); });
     checkConnection();
 }
 

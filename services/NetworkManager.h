@@ -16,6 +16,9 @@ public:
     void checkConnection();
     // action gets true when the probe answered without an error.
     platform::Routine checkInternetConnection(std::function<void(bool)> action);
+
+private:
+    platform::Subscription checkWanted_;
 };
 
 }  // namespace cardova

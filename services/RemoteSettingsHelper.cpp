@@ -14,7 +14,7 @@ void RemoteSettingsHelper::Awake() {
     // not start a second fetch of the run.
     if (!platform::takeInstance(instance, *this)) return;
     platform::RemoteConfig& config = platform::remoteConfig();
-    config.fetchCompleted.add(ref<RemoteSettingsHelper>(), "FetchData", &RemoteSettingsHelper::FetchData);
+    fetched_ = listen(config.fetchCompleted, [this](const platform::ConfigResponse& r) { FetchData(r); });
     // The splash and the advert service wait for the fetch's end.
     fetchHold_ = platform::WaitHold("the remote settings");
     config.FetchConfigs(userAttributes{}, appAttributes{});

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "platform/Component.h"
@@ -40,6 +39,7 @@ public:
 
 private:
     platform::WaitHold fetchHold_;  // from the fetch's start to its end
+    platform::Subscription fetched_;
 
 public:
 
@@ -49,18 +49,18 @@ public:
     // instance at all (nothing will ever report).
     static bool reported();
     // Runs step on owner now if the fetch has reported, else once it does;
-    // never after owner is gone.
+    // owner keeps the subscription, so step never runs after owner is gone.
     template <class T, class F>
-    static void whenLoaded(T& owner, std::string_view name, F step);
+    [[nodiscard]] static platform::Subscription whenLoaded(T& owner, F step);
 };
 
 template <class T, class F>
-void RemoteSettingsHelper::whenLoaded(T& owner, std::string_view name, F step) {
+platform::Subscription RemoteSettingsHelper::whenLoaded(T& owner, F step) {
     if (reported()) {
         step(owner);
-        return;
+        return {};
     }
-    dataLoaded.add(owner.template ref<T>(), name, std::move(step));
+    return owner.listen(dataLoaded, [&owner, step = std::move(step)] { step(owner); });
 }
 
 }  // namespace cardova

@@ -21,33 +21,19 @@ namespace cardova {
 
 using namespace motion;
 
-namespace {
-
-constexpr platform::HandlerKey kPlayerCardKey(const void* o) { return {o, "deployPlayerCard"}; }
-constexpr platform::HandlerKey kDealerCardKey(const void* o) { return {o, "deployDealerCard"}; }
-constexpr platform::HandlerKey kPlayPlayerKey(const void* o) { return {o, "deployPlayPlayerCard"}; }
-constexpr platform::HandlerKey kPlayDealerKey(const void* o) { return {o, "deployPlayDealerCard"}; }
-
-}  // namespace
-
 // ---- life cycle and events ------------------------------------------------
 
 void GamePlayHUD::OnEnable() {
-    playerTurnEvent.remove(kPlayerCardKey(this));
-    playerTurnEvent.add(kPlayerCardKey(this), [this](platform::Component& s, Card& c) { deployPlayerCard(s, c); });
-    dealerTurnEvent.remove(kDealerCardKey(this));
-    dealerTurnEvent.add(kDealerCardKey(this), [this](platform::Component& s, Card& c) { deployDealerCard(s, c); });
-    playPlayerTurnEvent.remove(kPlayPlayerKey(this));
-    playPlayerTurnEvent.add(kPlayPlayerKey(this),
-                            [this](platform::Component& s, Card& c) { deployPlayPlayerCard(s, c); });
-    playDealerTurnEvent.remove(kPlayDealerKey(this));
-    playDealerTurnEvent.add(kPlayDealerKey(this),
-                            [this](platform::Component& s, Card& c) { deployPlayDealerCard(s, c); });
+    // One of each, however often the table shows; they go with the table.
+    cardSubs_[0] = listen(playerTurnEvent, [this](platform::Component& s, Card& c) { deployPlayerCard(s, c); });
+    cardSubs_[1] = listen(dealerTurnEvent, [this](platform::Component& s, Card& c) { deployDealerCard(s, c); });
+    cardSubs_[2] = listen(playPlayerTurnEvent, [this](platform::Component& s, Card& c) { deployPlayPlayerCard(s, c); });
+    cardSubs_[3] = listen(playDealerTurnEvent, [this](platform::Component& s, Card& c) { deployPlayDealerCard(s, c); });
     takeDealSpeed();
-    TableOptions::changed().add(ref<GamePlayHUD>(), "tableOptions", [](GamePlayHUD& self) {
+    optionsSub_ = listen(TableOptions::changed(), [this] {
         // A hand keeps the speed it was dealt at; the totals in view follow at once.
-        if (self.phase_ == TablePhase::Idle) self.takeDealSpeed();
-        self.refreshPlayerTotals();
+        if (phase_ == TablePhase::Idle) takeDealSpeed();
+        refreshPlayerTotals();
     });
 }
 
@@ -60,13 +46,6 @@ void GamePlayHUD::enterPhase(TablePhase phase) {
     phase_ = phase;
     refreshPlayerTotals();
     if (changed) phaseChanged.raise(phase);
-}
-
-void GamePlayHUD::OnDestroy() {
-    playerTurnEvent.remove(kPlayerCardKey(this));
-    dealerTurnEvent.remove(kDealerCardKey(this));
-    playPlayerTurnEvent.remove(kPlayPlayerKey(this));
-    playDealerTurnEvent.remove(kPlayDealerKey(this));
 }
 
 void GamePlayHUD::FirePlayerTurnEvent(Card& card) {
@@ -164,25 +143,16 @@ void GamePlayHUD::showTotal(Ref<platform::Text>& label, int total, int softAces,
     }
 }
 
-bool GamePlayHUD::unsplitInPlay() const {
-    return !issplitClicked && !isDoubleDownClicked && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
-}
-
-bool GamePlayHUD::leftInPlay() const { return issplitClicked && !isLeftPlayerDone && phase_ == TablePhase::PlayerTurn; }
-
-// The right hand waits its turn in play: it still takes cards later.
-bool GamePlayHUD::rightInPlay() const { return issplitClicked && phase_ == TablePhase::PlayerTurn; }
-
 void GamePlayHUD::refreshPlayerTotals() {
     const auto inView = [](const Ref<platform::Text>& label) {
         const platform::Text* t = label.get();
         return t && t->gameObject().activeSelf();
     };
-    if (inView(playerScore)) showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
+    if (inView(playerScore)) showTotal(playerScore, playerScore_, playerAcecardCount, inPlay(*this, Side::Player));
     if (!issplitClicked) return;  // the split totals still hold the opening cards' counts
-    if (inView(playerScoreSplit1)) showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, leftInPlay());
+    if (inView(playerScoreSplit1)) showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, inPlay(*this, Side::Left));
     if (inView(playerScoreSplit2))
-        showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, rightInPlay());
+        showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, inPlay(*this, Side::Right));
 }
 
 void GamePlayHUD::clearScore(Ref<platform::Text>& label) {

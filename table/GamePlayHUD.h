@@ -73,7 +73,6 @@ public:
     HandReports reports;
 
     void OnEnable() override;
-    void OnDestroy() override;
 
     // Buttons.
     void firstDeckDitribution();
@@ -174,9 +173,6 @@ private:
     void showTotal(platform::Ref<platform::Text>& label, int total, int softAces, bool inPlay);
     // Rewrites the player's totals in view, after a hand in play has changed.
     void refreshPlayerTotals();
-    bool unsplitInPlay() const;
-    bool leftInPlay() const;
-    bool rightInPlay() const;
     void enterPhase(TablePhase phase);
     void takeDealSpeed();
     void clearScore(platform::Ref<platform::Text>& label);
@@ -202,6 +198,8 @@ private:
     bool holeFlipping_ = false;      // from the cover's first shrink until the face is fully up
     // The badges waiting for the hole card's face: 0 untouched, 1 to hide, 2 to show.
     std::array<unsigned char, static_cast<std::size_t>(Badge::blackjackDealer) + 1> heldBadges_{};
+    std::array<platform::Subscription, 4> cardSubs_;  // the four card events above, this table's own
+    platform::Subscription optionsSub_;
 };
 
 }  // namespace cardova

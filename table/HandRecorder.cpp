@@ -80,9 +80,8 @@ void HandRecorder::Start() {
         platform::Log::error("the hand history has no table to follow");
         return;
     }
-    t->moveTaken.add(ref<HandRecorder>(), "history", [](HandRecorder& self, Move m) { self.onMove(m); });
-    t->reports.settled.add(ref<HandRecorder>(), "history",
-                           [](HandRecorder& self, const HandOutcome& o) { self.onOutcome(o); });
+    moves_ = listen(t->moveTaken, [this](Move m) { onMove(m); });
+    outcomes_ = listen(t->reports.settled, [this](const HandOutcome& o) { onOutcome(o); });
     connectHistory(true);  // a recorder of an earlier scene may have held it
 }
 

@@ -67,6 +67,7 @@ private:
     bool settled_ = false;  // a hand ended this frame
     HandOutcome outcome_;   // how it ended
     platform::WaitHold ratingHold_;
+    platform::Subscription moves_, outcomes_;
 };
 
 }  // namespace cardova

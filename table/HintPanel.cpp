@@ -47,8 +47,8 @@ HintPanel::~HintPanel() = default;
 void HintPanel::Start() {
     setActive(panel, false);
     if (GamePlayHUD* t = table.get()) {
-        t->moveTaken.add(ref<HintPanel>(), "hint", [](HintPanel& self, Move m) { self.onMove(m); });
-        t->phaseChanged.add(ref<HintPanel>(), "hint", [](HintPanel& self, TablePhase p) { self.onPhase(p); });
+        moves_ = listen(t->moveTaken, [this](Move m) { onMove(m); });
+        phases_ = listen(t->phaseChanged, [this](TablePhase p) { onPhase(p); });
         onPhase(t->phase());
     } else {
         platform::Log::error("the hint has no table to read");

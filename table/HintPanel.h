@@ -74,6 +74,7 @@ private:
     std::uint64_t generation_ = 0;
     int dropped_ = 0;
     platform::WaitHold thinkingHold_;  // while the button says THINKING
+    platform::Subscription moves_, phases_;
 };
 
 }  // namespace cardova

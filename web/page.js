@@ -109,8 +109,8 @@ if (typeof window === 'object') (function () {
     });
   }
 
-  Module.preRun = (Module.preRun || []).concat(function () {
-    ENV.CARDOVA_FONT_DIR = '/fonts';
+  // Begun as soon as the file system exists, while the program still downloads.
+  Module.preInit = (Module.preInit || []).concat(function () {
     addRunDependency('cardova-start');
     takeLock().then(function (ours) {
       if (!ours) {
@@ -124,6 +124,7 @@ if (typeof window === 'object') (function () {
       });
     });
   });
+  Module.preRun = (Module.preRun || []).concat(function () { ENV.CARDOVA_FONT_DIR = '/fonts'; });
 
   // --- The canvas: the whole viewport, in device pixels up to the cap.
   var ratio = 1;

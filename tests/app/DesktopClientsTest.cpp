@@ -32,11 +32,12 @@ TEST(DesktopClientsTest, TheSettingsReachTheClientsTheProgramInstalls) {
 
     std::vector<std::string> seen;
     auto& video = platform::adverts().rewardedVideo();
-    video.failedToLoad.add({&seen, "f"}, [&](platform::RewardedVideo&, const std::string&) { seen.push_back("failed"); });
+    const platform::Subscription failed =
+        video.failedToLoad.listen([&](platform::RewardedVideo&, const std::string&) { seen.push_back("failed"); });
     video.loadAd({}, "rew");
     platform::gamesService().authenticate([&](bool ok) { seen.push_back(ok ? "signed in" : "refused"); });
     bool fetched = false;
-    platform::remoteConfig().fetchCompleted.add({&seen, "r"}, [&](const platform::ConfigResponse& r) {
+    const platform::Subscription fetchEnd = platform::remoteConfig().fetchCompleted.listen([&](const platform::ConfigResponse& r) {
         fetched = r.status == platform::ConfigRequestStatus::None;
     });
     platform::remoteConfig().fetch();
@@ -52,8 +53,6 @@ TEST(DesktopClientsTest, TheSettingsReachTheClientsTheProgramInstalls) {
     auto& games = static_cast<platform::LocalGamesService&>(platform::gamesService());
     EXPECT_EQ(games.playerName(), "Ann");
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "leaderboard.db"));
-    video.failedToLoad.remove({&seen, "f"});
-    platform::remoteConfig().fetchCompleted.remove({&seen, "r"});
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ const GameObject* topmostOpenPopup(const platform::Scene& scene) {
 class RandomPopupPresses : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Input::reset();
         cardova::GameGlobal::resetStatics();
         auto prefs = std::make_unique<platform::MemoryPreferenceStore>();
         // Enough for many hands, few enough that doubled bets run into the daily offer.
@@ -78,7 +77,7 @@ protected:
     void TearDown() override {
         input.reset();
         engine.reset();
-        platform::Input::reset();
+        cardova::GameGlobal::resetStatics();
     }
 
     // Every button notes a press that reaches it from outside the popup on top when the event came.

@@ -134,7 +134,7 @@ TEST(Payout, TokensFlyForAWinAndWithSplitHandsOnlyWhenBothWon) {
     const Case cases[] = {{false, 1.0f, false}, {false, 1.5f, true}, {false, 2.0f, true}, {false, 0.5f, false},
                           {true, 1.5f, false},  {true, 2.5f, false}, {true, 3.0f, true}};
     for (const Case& c : cases) {
-        MoneyScene scene(SavedData{}, SceneOptions{.withTable = true});
+        MoneyScene scene(SavedData{}, SceneOptions{});
         scene.table().issplitClicked = c.split;
         scene.screen().onResult(c.multiplier);
         EXPECT_EQ(tokensFlying(scene.xpMaker()) > 0, c.xpTokens) << c.split << " " << c.multiplier;
@@ -143,7 +143,7 @@ TEST(Payout, TokensFlyForAWinAndWithSplitHandsOnlyWhenBothWon) {
 }
 
 TEST(DoubleDown, TakesNothingWhileTheTableIsNotAtThePlayersDecision) {
-    MoneyScene scene(SavedData{}, SceneOptions{.withTable = true});
+    MoneyScene scene(SavedData{}, SceneOptions{});
     GamePlayScreen& s = scene.screen();
     s.currentBet = 50;
     s.onDoubleDownClick();  // no hand under way
@@ -217,7 +217,7 @@ TEST(SlidingButtons, EachSlidesToItsPlaceInThreeTenths) {
 }
 
 TEST(LeavingTheTable, ShowsHomeAndSlidesTheDealButtonIn) {
-    MoneyScene scene(SavedData{}, SceneOptions{.withTable = true});
+    MoneyScene scene(SavedData{}, SceneOptions{});
     GamePlayScreen& s = scene.screen();
     s.tweenDealButton(false);
     scene.run(0.4f);

@@ -86,15 +86,8 @@ TEST_F(StakeOnTheFelt, ALostHandsChipsGoToTheDealerAndEachSplitHandShowsItsOwnSt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        open();
-        stack.assign(c.deck.begin(), c.deck.end());
-        ASSERT_TRUE(press("DealButton"));
-        for (const auto& p : c.presses) {
-            ASSERT_TRUE(waitForTurn()) << p;
-            ASSERT_TRUE(press(p)) << p;
-            step(kFrame);
-        }
+        ASSERT_NO_FATAL_FAILURE(dealAfresh(c.deck));
+        ASSERT_NO_FATAL_FAILURE(playTurns(c.presses));
         for (int f = 0; f < 600 && table->phase() != TablePhase::Idle; ++f) engine->frame(kFrame);
         ASSERT_EQ(table->phase(), TablePhase::Idle);
         if (c.stacks == 2) {

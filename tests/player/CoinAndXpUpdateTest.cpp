@@ -2,6 +2,7 @@
 
 #include "effects/ProgressBarNewScript.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "player/GameGlobal.h"
 #include "player/LevelUpScript.h"
@@ -58,6 +59,27 @@ TEST(CoinUpdate, HubEnabledTwiceHandlesEachChangeOnceAndDestroyedHubHandlesNone)
     EXPECT_FALSE(SubScreenPopup::Instance());
     MainApp::instance->FirePlayerCoinUpdateEvent(10);  // lost, as nobody handles it
     EXPECT_EQ(scene.stored("PLAYERCOIN"), 2010);
+}
+
+// Hidden, the hub still stores every change (none may be lost); only the back key waits for it.
+TEST(CoinUpdate, AHiddenHubStillStoresEveryChangeAndLeavesTheBackKeyAlone) {
+    MoneyScene scene;
+    platform::GameObject& hubObject = scene.hub().gameObject();
+    hubObject.SetActive(false);
+    MainApp::instance->FirePlayerCoinUpdateEvent(10);
+    MainApp::instance->FirePlayerXPUpdateEvent(5);
+    EXPECT_EQ(scene.stored("PLAYERCOIN"), 2010);
+    EXPECT_EQ(scene.stored("PLAYERXP"), 5);
+    EXPECT_EQ(scene.homeHud().playerCoins->text, "2010");
+    platform::Input::setKey(platform::KeyCode::Escape, true);
+    scene.step();
+    EXPECT_FALSE(scene.engine().quitRequested());
+    platform::Input::setKey(platform::KeyCode::Escape, false);
+    hubObject.SetActive(true);
+    platform::Input::setKey(platform::KeyCode::Escape, true);
+    scene.step();
+    EXPECT_TRUE(scene.engine().quitRequested());
+    platform::Input::setKey(platform::KeyCode::Escape, false);
 }
 
 TEST(CoinUpdate, MissingKeysMakeTheHandlersIgnoreTheChange) {

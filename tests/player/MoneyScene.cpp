@@ -1,6 +1,6 @@
 #include "player/MoneyScene.h"
 
-#include "content/Layout.h"
+#include "content/TableScreenContent.h"
 #include "content/MenuParts.h"
 #include "content/Sprites.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -23,33 +23,11 @@ namespace cardova::moneytest {
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-platform::GameObject& button(const char* name, platform::GameObject& parent, float x, float y) {
-    platform::GameObject& obj = platform::GameObject::create(name, &parent);
-    obj.setAnchoredPosition({x, y});
-    return obj;
-}
-
 template <class T>
 T& need(const platform::Ref<T>& r) {
     return *r;  // throws MissingReference when the fixture lost it
 }
 }  // namespace
-
-CollectionEffectMaker& makeEffect(platform::GameObject& parent, const std::string& name, platform::GameObject& from,
-                                  platform::GameObject& to, int count) {
-    platform::GameObject& holder = platform::GameObject::create(name, &parent);
-    platform::GameObject& token = platform::GameObject::create(name + "Token", &holder);
-    token.add<platform::Image>().sprite = sprites::coinToken;
-    token.SetActive(false);
-    auto& maker = holder.add<CollectionEffectMaker>();
-    maker.resourceTemplate = token.ref();
-    maker.startPos = from.ref();
-    maker.endPos = to.ref();
-    maker.resourceCount = count;
-    maker.traveltime = 0.8f;
-    maker.hopHeight = 200.0f;
-    return maker;
-}
 
 namespace {
 std::unique_ptr<platform::PreferenceStore> memoryStore(const SavedData& saved) {
@@ -80,35 +58,14 @@ MoneyScene::MoneyScene(std::unique_ptr<platform::PreferenceStore> store, SceneOp
         services = menu.services;
         home = menu.home;
 
-        platform::GameObject& table = platform::GameObject::create("GamePlayScreen");
-        tableRoot = table.ref();
-        tablePanel = content::buildHudPanel(table, "TableHUD", {0, 840});
-        auto& gps = table.add<GamePlayScreen>();
-        gamePlayScreen = gps.ref<GamePlayScreen>();
-        gps.gamePlayHud = tablePanel.stats;
-        namespace L = content::layout;
-        gps.slides = {L::buttonIn, L::buttonOut, L::bet2XIn, L::bet2XOut, L::surrenderIn, L::surrenderOut};
-        gps.currentBetAmount =
-            platform::GameObject::create("CurrentBetAmount", &table).add<platform::Text>().ref<platform::Text>();
-        gps.dealButtontween = button("DealButton", table, 345, -600).ref();
-        gps.hitButtontween = button("HitButton", table, 645, -450).ref();
-        gps.standButtontween = button("StandButton", table, 645, -300).ref();
-        gps.bet2XButtontween = button("Bet2XButton", table, -345, -600).ref();
-        gps.surrenderButtontween = button("SurrenderButton", table, -700, -450).ref();
-        gps.doubleDownButton = button("DoubleDownButton", table, 0, -450).ref();
-
-        platform::GameObject& betSpot = button("BetSpot", table, 0, -200);
-        xpEffect = makeEffect(table, "XPEffect", betSpot, *tablePanel.xpIcon, 3).ref<CollectionEffectMaker>();
-        gps.xpAnimMaker = xpEffect;
-        if (options.withTable) {
-            coinEffect = makeEffect(table, "CoinEffect", betSpot, *tablePanel.coinIcon, 3).ref<CollectionEffectMaker>();
-            auto& hud = table.add<GamePlayHUD>();
-            hud.effectMaker = coinEffect;
-            hud.gamePlayScreen = gamePlayScreen;
-            gamePlayHUD = hud.ref<GamePlayHUD>();
-            gps.gameplayHUDRef = gamePlayHUD;
-        }
-        if (!options.tableShown) table.SetActive(false);
+        const content::TableScreenParts table = content::buildTableScreen();
+        tableRoot = table.root;
+        tablePanel = table.hud;
+        gamePlayScreen = table.betting;
+        gamePlayHUD = table.table;
+        xpEffect = table.betting->xpAnimMaker;
+        coinEffect = table.table->effectMaker;
+        table.root->SetActive(options.tableShown);
 
         menu.tableRoot = tableRoot;
         menu.tableHud = tablePanel.stats;

@@ -38,14 +38,13 @@ struct SavedData {
 };
 
 struct SceneOptions {
-    bool withTable = false;  // a GamePlayHUD on the table screen (for the split rule and the coin effect)
     bool tableShown = true;  // the table screen is active from the start
     bool adsOn = false;      // the remote advert switch, as the fetch at start reports it
 };
 
 // A menu scene cut down to the money side: the services, the home screen with
-// its panel, the table screen with its panel and GamePlayScreen, and every
-// popup screen, all built with the game's content builders. The
+// its panel, the table screen, and the profile, level-up, missions and daily
+// offer screens, all built with the game's content builders. The
 // constructor runs the first frame, so every panel has started.
 class MoneyScene {
 public:
@@ -100,9 +99,5 @@ public:
 private:
     std::unique_ptr<platform::Engine> engine_;
 };
-
-// Builds a token template and a maker flying from `from` to `to`, under parent.
-CollectionEffectMaker& makeEffect(platform::GameObject& parent, const std::string& name, platform::GameObject& from,
-                                  platform::GameObject& to, int count);
 
 }  // namespace cardova::moneytest

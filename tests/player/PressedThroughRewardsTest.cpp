@@ -9,14 +9,15 @@
 
 #include "player/GameGlobal.h"
 #include "player/MissionsScreen.h"
-#include "support/PlayerRun.h"
+#include "support/GameRun.h"
 #include "support/SavedFigures.h"
 
 namespace cardova {
 namespace {
 
-using testing::PlayerRun;
+using testing::GameRun;
 using testing::RunStart;
+using testing::phone;
 
 struct Step {
     enum Kind { Press, WaitFor, Wait, Turn } kind;
@@ -67,17 +68,18 @@ TEST(PressedThroughRewards, TheCoinsOnViewCountUpToTheSavedBalanceAndNoTokenStay
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RunStart start;
+        start.seed = 7;
         start.saved = {{GameGlobal::PLAYERCOIN, 2000},
                        {GameGlobal::PLAYERLEVEL, 1},
                        {GameGlobal::PLAYERXP, GameGlobal::requiredXP(1) - GameGlobal::xpGivenOnWin},
                        {GameGlobal::MISSION_1, 10},
                        {GameGlobal::MISSION_REQRD_1, 10}};
-        PlayerRun run(start);
-        run.stack = {"TEN", "TEN", "TEN", "SEVEN"};  // 20 against 17
+        GameRun run(phone(start));
+        run.deck().cards = {"TEN", "TEN", "TEN", "SEVEN"};  // 20 against 17
         run.run(0.2f);
         for (const Step& s : row.steps) {
             switch (s.kind) {
-                case Step::Press: ASSERT_TRUE(run.press(s.name)) << s.name << "\n" << run.dump(); break;
+                case Step::Press: ASSERT_TRUE(run.tap(s.name)) << s.name << "\n" << run.dump(); break;
                 case Step::WaitFor: ASSERT_TRUE(run.waitFor(s.name)) << s.name << "\n" << run.dump(); break;
                 case Step::Wait: run.run(s.seconds); break;
                 case Step::Turn: ASSERT_TRUE(run.waitForTurn()) << run.dump(); break;
@@ -85,17 +87,17 @@ TEST(PressedThroughRewards, TheCoinsOnViewCountUpToTheSavedBalanceAndNoTokenStay
         }
         std::vector<int> seen{std::stoi(testing::coinsOnView(run))};
         for (int f = 0; f < 6 * 60; ++f) {
-            run.frame();
+            run.step();
             const int now = std::stoi(testing::coinsOnView(run));
             if (now != seen.back()) seen.push_back(now);
         }
-        EXPECT_EQ(run.saved(GameGlobal::PLAYERCOIN), row.savedAfter);
+        EXPECT_EQ(run.stored(GameGlobal::PLAYERCOIN), row.savedAfter);
         EXPECT_EQ(seen.back(), row.savedAfter);
         for (std::size_t i = 1; i < seen.size(); ++i)
             EXPECT_GT(seen[i], seen[i - 1]) << "the label went from " << seen[i - 1] << " to " << seen[i];
         for (const std::string& w : testing::disagreements(run)) ADD_FAILURE() << w;
         if (row.reopenMissions) {
-            ASSERT_TRUE(run.press("MissionButton"));
+            ASSERT_TRUE(run.tap("MissionButton"));
             run.run(1.0f);
             for (const auto& badge : run.engine().findObjectOfType<MissionsScreen>(true)->coinRewardAnim)
                 EXPECT_FALSE(badge->activeInHierarchy()) << badge->name() << " is still on the missions screen";

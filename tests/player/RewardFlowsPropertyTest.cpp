@@ -14,22 +14,23 @@
 #include "player/GameGlobal.h"
 #include "betting/GamePlayScreen.h"
 #include "platform/ads/FakeAdvertClient.h"
-#include "support/PlayerRun.h"
+#include "support/GameRun.h"
 #include "support/SavedFigures.h"
 
 namespace cardova {
 namespace {
 
-using testing::PlayerRun;
+using testing::GameRun;
 using testing::RunStart;
+using testing::phone;
 using testing::disagreements;
 
 // Closes whatever popup is open, as a player taps through them.
-void closePopups(PlayerRun& run) {
+void closePopups(GameRun& run) {
     for (int i = 0; i < 6; ++i) {
         bool any = false;
         for (const char* name : {"AdVideoCloseButton", "CloseButton", "ContinueButton"})
-            if (run.visible(name)) any = run.press(name) || any;
+            if (run.visible(name)) any = run.tap(name) || any;
         run.run(1.0f);
         if (!any) return;
     }
@@ -61,20 +62,20 @@ TEST(RewardFlows, EveryFigureOnViewComesToRestOnTheSavedValuesWhateverIsPressed)
                        {GameGlobal::MISSION_1, 10}, {GameGlobal::MISSION_REQRD_1, 10},
                        {GameGlobal::MISSION_2, 19}, {GameGlobal::MISSION_REQRD_2, 20},
                        {GameGlobal::MISSION_3, 20}, {GameGlobal::MISSION_REQRD_3, 20}};
-        PlayerRun run(start);
-        run.strictDeck = false;
+        GameRun run(phone(start));
+        run.deck().inPool = false;
         std::ostringstream log;
         ++episodes;
         const int startLevel = level;
-        const auto levelUp = [&] { return run.saved(GameGlobal::PLAYERLEVEL) > startLevel; };
+        const auto levelUp = [&] { return run.stored(GameGlobal::PLAYERLEVEL) > startLevel; };
 
         for (int f = 0; f < 60 * 25; ++f) {
             // Half of the hands deal the player a pair.
-            if (run.stack.empty()) {
+            if (run.deck().cards.empty()) {
                 const char* pair = kRanks[rng() % 13];
                 const bool paired = rng() % 2 == 0;
                 for (int i = 0; i < 8; ++i)
-                    run.stack.emplace_back(paired && (i == 0 || i == 2) ? pair : kRanks[rng() % 13]);
+                    run.deck().cards.emplace_back(paired && (i == 0 || i == 2) ? pair : kRanks[rng() % 13]);
             }
             if (rng() % 7 == 0) {
                 if (rng() % 4 == 0) {
@@ -89,7 +90,7 @@ TEST(RewardFlows, EveryFigureOnViewComesToRestOnTheSavedValuesWhateverIsPressed)
                     const char* name = there.empty() || rng() % 4 == 0 ? kButtons[rng() % std::size(kButtons)]
                                                                        : there[rng() % there.size()];
                     log << f << ":" << name << " ";
-                    run.pressLater(name);
+                    run.tapLater(name);
                 }
             }
             // The advert network loads at once; a video is watched to the end or closed early.
@@ -97,24 +98,24 @@ TEST(RewardFlows, EveryFigureOnViewComesToRestOnTheSavedValuesWhateverIsPressed)
                 ads->completeLoads(true);
                 if (ads->videoShowing() && rng() % 20 == 0) ads->finishVideo(rng() % 4 != 0);
             }
-            const int coins = run.saved(GameGlobal::PLAYERCOIN);
+            const int coins = run.stored(GameGlobal::PLAYERCOIN);
             const GamePlayHUD* table = run.table();
             const bool wasSplit = table && table->issplitClicked;
             const bool wasDoubled = table && table->isDoubleDownClicked;
-            run.frame();
+            run.step();
             if (table && !wasSplit && table->issplitClicked) ++splits;
             if (table && !wasDoubled && table->isDoubleDownClicked) ++doubles;
-            if (run.saved(GameGlobal::PLAYERCOIN) == coins + 1000) ++offerCollects;
+            if (run.stored(GameGlobal::PLAYERCOIN) == coins + 1000) ++offerCollects;
         }
         if (levelUp()) ++levelUps;
-        if (run.saved(GameGlobal::MISSION_1) == 0 || run.saved(GameGlobal::MISSION_3) == 0) ++missionCollects;
+        if (run.stored(GameGlobal::MISSION_1) == 0 || run.stored(GameGlobal::MISSION_3) == 0) ++missionCollects;
 
         // Hands left running end on their own, the count-ups and flights finish.
         run.run(12.0f);
         std::vector<std::string> wrong = disagreements(run);
         // And on the other screen, once the popups are closed.
         closePopups(run);
-        run.press(run.visible("BackButton") ? "BackButton" : "PlayButton");
+        run.tap(run.visible("BackButton") ? "BackButton" : "PlayButton");
         run.run(4.0f);
         for (const std::string& w : disagreements(run)) wrong.push_back("after changing screens: " + w);
         if (!wrong.empty()) {

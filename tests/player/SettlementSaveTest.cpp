@@ -30,7 +30,7 @@ TEST(SettlementSave, AllOfAHandsChangesReachTheFileInOneTransaction) {
     std::vector<std::map<std::string, std::string>> mid;
     int playedSeenByGame = -1;
     HandReports reports;
-    reports.sending.add({&reports, "snapshot"}, [&](const HandStep&) {
+    const platform::Subscription snapshot = reports.sending.listen([&](const HandStep&) {
         mid.push_back(storetest::readRawStore(file));
         if (playedSeenByGame < 0 && scene.has("MATCHESPLAYED")) playedSeenByGame = scene.stored("MATCHESPLAYED");
     });

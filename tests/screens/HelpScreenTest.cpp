@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "MenuRun.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using menutest::MenuRun;
-using menutest::SaveFolder;
+using testing::GameRun;
+using testing::onFile;
+using testing::SaveFolder;
 
 // The page the player sees, 0 when the pages and dots disagree.
-int shownPage(MenuRun& game) {
+int shownPage(GameRun& game) {
     int page = 0;
     for (int i = 1; i <= 4; ++i) {
         const bool text = game.object("HelpPage" + std::to_string(i)).activeSelf();
@@ -37,13 +38,13 @@ TEST(HelpScreen, PagesTurnWithoutWrappingAndEachOpeningStartsAtPageOne) {
         {"HelpNextButton", 2}, {"HelpNextButton", 3}, {"reopen", 1},
     };
     SaveFolder save;
-    MenuRun game(save);
+    GameRun game(onFile(save));
     ASSERT_TRUE(game.press("HelpButton"));
     game.run(0.6f);
     EXPECT_EQ(shownPage(game), 1);
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.press) + " to page " + std::to_string(s.page));
-        const int clicks = game.played("ButtonSound");
+        const int clicks = game.soundCount("ButtonSound");
         if (std::string(s.press) == "reopen") {
             ASSERT_TRUE(game.press("HelpScreen/Panel/CloseButton"));
             game.run(0.6f);
@@ -52,7 +53,7 @@ TEST(HelpScreen, PagesTurnWithoutWrappingAndEachOpeningStartsAtPageOne) {
             game.run(0.6f);
         } else {
             ASSERT_TRUE(game.press(s.press));
-            EXPECT_EQ(game.played("ButtonSound"), clicks + 1);  // every press clicks, even at either end
+            EXPECT_EQ(game.soundCount("ButtonSound"), clicks + 1);  // every press clicks, even at either end
         }
         EXPECT_EQ(shownPage(game), s.page);
     }
@@ -60,7 +61,7 @@ TEST(HelpScreen, PagesTurnWithoutWrappingAndEachOpeningStartsAtPageOne) {
 
 TEST(HelpScreen, TheFourPagesTellThisTablesRules) {
     SaveFolder save;
-    MenuRun game(save);
+    GameRun game(onFile(save));
     std::string all;
     for (int i = 1; i <= 4; ++i) all += game.text("HelpPage" + std::to_string(i) + "/Body") + "\n";
     // What this table pays and how its dealer plays, as the player should learn it.

@@ -6,7 +6,7 @@
 
 #include "app/ScreenDump.h"
 #include "platform/ui/Image.h"
-#include "screens/MenuRun.h"
+#include "support/GameRun.h"
 #include "table/TableFixture.h"
 
 namespace cardova::testing {
@@ -46,8 +46,8 @@ TEST_F(HomeLook, EachButtonHasAnIconBesideItsWordAndPlayIsTheLargest) {
 
 // From the scene's first frame, to the table's first showing and back home.
 TEST(HomeHud, TheNameIsNeverBlankInAnyFrameAsTheScreensChange) {
-    menutest::SaveFolder save;
-    menutest::MenuRun run(save);
+    testing::SaveFolder save;
+    testing::GameRun run(testing::onFile(save));
     platform::Engine& engine = run.engine();
     const auto nameShown = [&](const char* hud) {
         const std::string d = app::dumpScreen(engine.scene());
@@ -63,12 +63,12 @@ TEST(HomeHud, TheNameIsNeverBlankInAnyFrameAsTheScreensChange) {
     ASSERT_TRUE(nameShown("HomeHUD")) << "the first frame";
     ASSERT_TRUE(run.press("PlayButton"));
     for (int f = 0; f < 60; ++f) {
-        engine.frame(menutest::MenuRun::kFrame);
+        engine.frame(testing::GameRun::kFrame);
         ASSERT_TRUE(nameShown("TableHUD")) << "frame " << f << " after PLAY";
     }
     ASSERT_TRUE(run.press("BackButton"));
     for (int f = 0; f < 40; ++f) {
-        engine.frame(menutest::MenuRun::kFrame);
+        engine.frame(testing::GameRun::kFrame);
         ASSERT_TRUE(nameShown("HomeHUD")) << "frame " << f << " after leaving the table";
     }
 }

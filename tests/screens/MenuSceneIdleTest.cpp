@@ -60,7 +60,7 @@ TEST_F(MenuSceneIdle, TheBackKeyStillQuitsWithNoFrameLookingForIt) {
     ASSERT_TRUE(engine->idle().maySleep);
     platform::Input::setKey(platform::KeyCode::Escape, true);
     EXPECT_TRUE(engine->quitRequested());
-    platform::Input::reset();
+    platform::Input::setKey(platform::KeyCode::Escape, false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/PopupScript.h"
 #include "screens/PopupPanel.h"
 #include "screens/SubScreenPopup.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
@@ -26,44 +27,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 int frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
 
 // The real menu scene, with a record of the sounds played.
-class Menu {
-public:
-    Menu() {
-        GameGlobal::resetStatics();
-        platform::Services services;
-        services.prefs = std::make_unique<platform::MemoryPreferenceStore>();
-        services.random = std::make_unique<platform::StdRandom>(3);
-        engine_ = std::make_unique<platform::Engine>(std::move(services));
-        content::registerScenes(*engine_);
-        engine_->loadSceneNow("MenuScene");
-        engine_->frame(kFrame);
-    }
-    void step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine_->frame(kFrame);
-    }
-    platform::GameObject& object(const std::string& name) {
-        platform::GameObject* obj = engine_->scene().find(name);
-        if (!obj) throw std::runtime_error("no object " + name);
-        return *obj;
-    }
-    platform::GameObject& panel(const std::string& screen) { return *object(screen).findChild("Panel"); }
-    bool press(const std::string& name) { return object(name).get<platform::Button>()->press(); }
-    bool pressOn(const std::string& screen, const std::string& button) {
-        platform::GameObject* obj = panel(screen).findChild(button);
-        if (!obj) throw std::runtime_error("no button " + button + " on " + screen);
-        return obj->get<platform::Button>()->press();
-    }
-    bool pressClose(const std::string& screen) { return pressOn(screen, "CloseButton"); }
-    int sounds(const std::string& clip) const {
-        int n = 0;
-        if (auto* silent = dynamic_cast<platform::SilentAudioDevice*>(&engine_->audio()))
-            for (const auto& p : silent->played()) n += p.clip == clip ? 1 : 0;
-        return n;
-    }
-
-private:
-    std::unique_ptr<platform::Engine> engine_;
-};
+using Menu = testing::GameRun;
+const testing::RunStart kStart{.seed = 3};
 
 void openLevelUp(Menu&) { SubScreenPopup::Instance()->levelupScreen->OpenScreen(); }
 void openUpdate(Menu&) { SubScreenPopup::Instance()->popupScriptRef->openScreen(); }
@@ -95,7 +60,7 @@ const PopupRow kRows[] = {
 TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {
     for (const PopupRow& row : kRows) {
         SCOPED_TRACE(row.screen);
-        Menu menu;
+        Menu menu(kStart);
         platform::GameObject& root = menu.object(row.screen);
         platform::GameObject& content = menu.panel(row.screen);
         ASSERT_FALSE(root.activeSelf());
@@ -109,9 +74,9 @@ TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {
         menu.step(4);
         EXPECT_EQ(content.localScale(), platform::Vec3::one());
 
-        const int before = menu.sounds("ButtonSound");
+        const int before = menu.soundCount("ButtonSound");
         ASSERT_TRUE(menu.pressOn(row.screen, row.closeButton));
-        EXPECT_EQ(menu.sounds("ButtonSound") - before, row.clicks);
+        EXPECT_EQ(menu.soundCount("ButtonSound") - before, row.clicks);
         menu.step(frames(row.inactiveAfter) - 1);
         EXPECT_TRUE(root.activeSelf());
         menu.step(2);
@@ -132,7 +97,7 @@ TEST(PopupPanels, EachScreenOpensAndClosesOnItsOwnTimes) {
 }
 
 TEST(PopupPanels, OpeningAgainWhileACloseIsPendingKeepsTheScreenOpen) {
-    Menu menu;
+    Menu menu(kStart);
     platform::GameObject& root = menu.object("LevelUpScreen");
     openLevelUp(menu);
     menu.step(frames(0.6f));
@@ -150,15 +115,15 @@ TEST(PopupPanels, OpeningAgainWhileACloseIsPendingKeepsTheScreenOpen) {
 }
 
 TEST(PopupPanels, ASecondCloseWhilePendingHidesOnTheFirstDelay) {
-    Menu menu;
+    Menu menu(kStart);
     platform::GameObject& root = menu.object("ProfileScreen");
     menu.press("ProfileButton");
     menu.step(frames(0.6f));
-    const int before = menu.sounds("ButtonSound");
+    const int before = menu.soundCount("ButtonSound");
     ASSERT_TRUE(menu.pressClose("ProfileScreen"));
     menu.step(frames(0.2f));
     SubScreenPopup::Instance()->playerProfile->closeScreen();
-    EXPECT_EQ(menu.sounds("ButtonSound") - before, 2);
+    EXPECT_EQ(menu.soundCount("ButtonSound") - before, 2);
     menu.step(frames(0.2f) + 1);
     EXPECT_FALSE(root.activeSelf());
 }

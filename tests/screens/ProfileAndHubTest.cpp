@@ -105,7 +105,7 @@ TEST(ScreenHub, BackKeyQuitsAtOnceOnAnyScreen) {
     platform::Input::setKey(platform::KeyCode::Escape, true);
     scene.step();
     EXPECT_TRUE(scene.engine().quitRequested());
-    platform::Input::reset();
+    platform::Input::setKey(platform::KeyCode::Escape, false);
 }
 
 TEST(HomeScreen, FirstRunAsksForTheBannerStartsTheMusicAndLoadsTheMissions) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MenuRun.h"
+#include "support/GameRun.h"
 #include "platform/Application.h"
 #include "platform/BuildVersion.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -12,16 +12,17 @@
 namespace cardova {
 namespace {
 
-using menutest::MenuRun;
-using menutest::SaveFolder;
+using testing::GameRun;
+using testing::onFile;
+using testing::SaveFolder;
 namespace PP = platform::PlayerPrefs;
 
-void openSettings(MenuRun& game) {
+void openSettings(GameRun& game) {
     ASSERT_TRUE(game.press("SettingsButton"));
     game.run(0.6f);
 }
 
-void typeName(MenuRun& game, const std::string& typed) {
+void typeName(GameRun& game, const std::string& typed) {
     ASSERT_TRUE(game.press("EditNameButton"));
     auto& field = game.get<platform::InputField>("NameField");
     field.setText("");
@@ -29,57 +30,57 @@ void typeName(MenuRun& game, const std::string& typed) {
     ASSERT_TRUE(game.press("SaveNameButton"));
 }
 
-std::string homeName(MenuRun& game) { return game.get<UserStatsManager>("HomeHUD").playerName->text; }
+std::string homeName(GameRun& game) { return game.get<UserStatsManager>("HomeHUD").playerName->text; }
 
 TEST(SettingsAcrossARestart, MusicSwitchedOffStartsTheNextRunSilent) {
     SaveFolder save;
     {
-        MenuRun game(save);
-        EXPECT_EQ(game.played("GameMusic"), 1);  // a fresh install plays it at home
+        GameRun game(onFile(save));
+        EXPECT_EQ(game.soundCount("GameMusic"), 1);  // a fresh install plays it at home
         openSettings(game);
         ASSERT_TRUE(game.press("MusicButton"));
         EXPECT_EQ(game.text("MusicButton/Label"), "OFF");
         EXPECT_EQ(PP::GetInt("MUSIC"), 0);
     }
-    MenuRun game(save);
+    GameRun game(onFile(save));
     game.run(1);
-    EXPECT_EQ(game.played("GameMusic"), 0);
+    EXPECT_EQ(game.soundCount("GameMusic"), 0);
     openSettings(game);
     EXPECT_EQ(game.text("MusicButton/Label"), "OFF");
     ASSERT_TRUE(game.press("MusicButton"));
     EXPECT_EQ(game.text("MusicButton/Label"), "ON");
-    EXPECT_EQ(game.played("GameMusic"), 1);
+    EXPECT_EQ(game.soundCount("GameMusic"), 1);
     EXPECT_EQ(PP::GetInt("MUSIC"), 1);
 }
 
 TEST(SettingsAcrossARestart, SoundEffectsOffAreSilentFromTheStartOfTheNextRun) {
     SaveFolder save;
     {
-        MenuRun game(save);
+        GameRun game(onFile(save));
         openSettings(game);
-        const int clicks = game.played("ButtonSound");
+        const int clicks = game.soundCount("ButtonSound");
         ASSERT_TRUE(game.press("SfxButton"));
         EXPECT_EQ(game.text("SfxButton/Label"), "OFF");
         ASSERT_TRUE(game.press("EditNameButton"));
-        EXPECT_EQ(game.played("ButtonSound"), clicks);  // neither press clicked
+        EXPECT_EQ(game.soundCount("ButtonSound"), clicks);  // neither press clicked
     }
-    MenuRun game(save);
+    GameRun game(onFile(save));
     // Before the settings screen has ever run: the home buttons are silent already.
     ASSERT_TRUE(game.press("ProfileButton"));
     game.run(0.6f);
     ASSERT_TRUE(game.press("ProfileScreen/Panel/CloseButton"));
     game.run(0.6f);
-    EXPECT_EQ(game.played("ButtonSound"), 0);
+    EXPECT_EQ(game.soundCount("ButtonSound"), 0);
     SoundManager::PlayNamed("CoinSound");  // other sounds go on playing
-    EXPECT_EQ(game.played("CoinSound"), 1);
+    EXPECT_EQ(game.soundCount("CoinSound"), 1);
 
     openSettings(game);
     EXPECT_EQ(game.text("SfxButton/Label"), "OFF");
     ASSERT_TRUE(game.press("SfxButton"));  // switching on gives no click for that press
-    EXPECT_EQ(game.played("ButtonSound"), 0);
+    EXPECT_EQ(game.soundCount("ButtonSound"), 0);
     EXPECT_EQ(PP::GetInt("SFX"), 1);
     ASSERT_TRUE(game.press("EditNameButton"));
-    EXPECT_EQ(game.played("ButtonSound"), 1);
+    EXPECT_EQ(game.soundCount("ButtonSound"), 1);
 }
 
 TEST(SettingsAcrossARestart, TheNameIsSavedAsTypedUpToTwentyCharacters) {
@@ -98,7 +99,7 @@ TEST(SettingsAcrossARestart, TheNameIsSavedAsTypedUpToTwentyCharacters) {
         SCOPED_TRACE(c.typed);
         SaveFolder save;
         {
-            MenuRun game(save);
+            GameRun game(onFile(save));
             openSettings(game);
             typeName(game, c.typed);
             EXPECT_FALSE(game.object("NameEntry").activeSelf());
@@ -106,7 +107,7 @@ TEST(SettingsAcrossARestart, TheNameIsSavedAsTypedUpToTwentyCharacters) {
             EXPECT_EQ(homeName(game), c.saved);
             EXPECT_EQ(game.get<UserStatsManager>("TableHUD").playerName->text, c.saved);
         }
-        MenuRun game(save);
+        GameRun game(onFile(save));
         EXPECT_EQ(homeName(game), c.saved);
         openSettings(game);
         EXPECT_EQ(game.text("NameValue"), c.saved);
@@ -115,7 +116,7 @@ TEST(SettingsAcrossARestart, TheNameIsSavedAsTypedUpToTwentyCharacters) {
 
 TEST(SettingsScreen, AnEmptyNameIsNotSavedAndAnUnsavedEditDoesNotSurviveAClose) {
     SaveFolder save;
-    MenuRun game(save);
+    GameRun game(onFile(save));
     openSettings(game);
     typeName(game, "");
     EXPECT_FALSE(game.object("NameEntry").activeSelf());
@@ -142,10 +143,10 @@ TEST(SettingsScreen, AStoredNameFromAnOlderFileIsShownWholeAndKeptWhole) {
         SCOPED_TRACE(c.shown);
         SaveFolder save;
         {
-            MenuRun first(save);  // makes the saved game, then an older version's name is put in it
+            GameRun first(onFile(save));  // makes the saved game, then an older version's name is put in it
             PP::SetString("PLAYERNAME", c.stored);
         }
-        MenuRun game(save);
+        GameRun game(onFile(save));
         openSettings(game);
         EXPECT_EQ(game.text("NameValue"), c.shown);
         EXPECT_EQ(game.get<platform::InputField>("NameField").text, c.shown);
@@ -164,7 +165,7 @@ TEST(SettingsScreen, AStoredNameFromAnOlderFileIsShownWholeAndKeptWhole) {
 
 TEST(SettingsScreen, ShowsTheVersionTheClockAndOpensThePolicyPages) {
     SaveFolder save;
-    MenuRun game(save);
+    GameRun game(onFile(save));
     openSettings(game);
     EXPECT_EQ(game.text("VersionText"), std::string("Version ") + platform::kBuildVersion);
     EXPECT_EQ(game.text("ClockValue").substr(0, 3), "299");  // 300 on a first run, less the 0.6 s open

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioDevice.h"
-#include "screens/MenuRun.h"
+#include "support/GameRun.h"
 #include "table/TableFixture.h"
 #include "table/TablePicture.h"
 #include "table/TableOptions.h"
@@ -89,7 +89,7 @@ protected:
         return shownTotal;
     }
 
-    menutest::SaveFolder save;
+    testing::SaveFolder save;
 };
 
 TEST_F(SettingsToTable, DealSpeedChosenOnTheScreenIsSavedAndPacesTheNextRunsHands) {

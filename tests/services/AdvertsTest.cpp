@@ -8,16 +8,16 @@
 #include "player/MainApp.h"
 #include "services/AdManager.h"
 #include "services/RemoteSettingsHelper.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 TEST(Adverts, SwitchedOnTheClientStartsWithTheRemoteIdsAndTheHomeBanner) {
-    ServiceScene s;
+    GameRun s(phone());
     const std::vector<std::string> start(s.ads().calls().begin(), s.ads().calls().begin() + 4);
     EXPECT_EQ(start, (std::vector<std::string>{"initialize app-1", "fullscreen create inter-1", "fullscreen load",
                                                 "rewarded load reward-1"}));
@@ -37,7 +37,7 @@ TEST(Adverts, SwitchedOffNothingIsInitialisedRequestedOrShown) {
         if (!absent) remote->set("EnableAd", false);
         remote->set("appID", std::string("app-1"));
         services.remoteConfig = std::move(remote);
-        ServiceScene s(Start{}, std::move(services));
+        GameRun s(phone(), std::move(services));
         s.run(0.5f);
         MainApp::UpdatePlayerProfileData(ProfileDataType::MATCHPLAYED);
         ASSERT_TRUE(s.press("AdButton"));
@@ -62,7 +62,7 @@ TEST(Adverts, FullScreenAdvertEveryTwentiethHandAfterTheHundredth) {
     };
     for (const Case c : {Case{99, false}, Case{119, true}, Case{139, true}, Case{120, false}}) {
         SCOPED_TRACE(c.playedBefore + 1);
-        ServiceScene s;
+        GameRun s(phone());
         s.engine().prefs().setInt("MATCHESPLAYED", c.playedBefore);
         s.ads().completeLoads();
         MainApp::UpdatePlayerProfileData(ProfileDataType::MATCHPLAYED);
@@ -76,7 +76,7 @@ TEST(Adverts, FullScreenAdvertEveryTwentiethHandAfterTheHundredth) {
 }
 
 TEST(Adverts, RewardedVideoWithNothingLoadedLoadsThenShowsOnTheNextAsk) {
-    ServiceScene s;
+    GameRun s(phone());
     AdManager& ads = *AdManager::instance;
     ads.ShowRewaredVideo();
     EXPECT_FALSE(s.ads().videoShowing());
@@ -87,7 +87,7 @@ TEST(Adverts, RewardedVideoWithNothingLoadedLoadsThenShowsOnTheNextAsk) {
 }
 
 TEST(Adverts, ASecondAdManagerRemovesOnlyItsOwnComponent) {
-    ServiceScene s;
+    GameRun s(phone());
     platform::GameObject& other = platform::GameObject::create("SecondAds");
     other.add<platform::Image>();
     other.add<AdManager>();

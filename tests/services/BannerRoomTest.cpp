@@ -5,16 +5,16 @@
 #include "app/VisibleScreen.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 // Every button a player can see lies wholly above the banner strip.
-void expectNoButtonUnderTheBanner(ServiceScene& s, const char* where) {
+void expectNoButtonUnderTheBanner(GameRun& s, const char* where) {
     SCOPED_TRACE(where);
     app::VisibleScreen screen(s.engine().scene());
     const platform::GameObject* banner = s.engine().scene().find("AdBanner");
@@ -39,7 +39,7 @@ TEST(BannerRoom, TheBannerCoversNoControlOfTheHomeScreenOrTheTable) {
     platform::LocalAdSettings ads;
     ads.loadSeconds = 0.5f;
     services.adverts = std::make_unique<platform::LocalAdNetwork>(ads);
-    ServiceScene s(Start{}, std::move(services));
+    GameRun s(phone(), std::move(services));
     s.run(1.0f);
     expectNoButtonUnderTheBanner(s, "home");
     ASSERT_TRUE(s.press("PlayButton"));

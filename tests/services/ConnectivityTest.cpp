@@ -2,18 +2,18 @@
 
 #include "platform/Log.h"
 #include "platform/web/FakeWebClient.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 TEST(Connectivity, OfflineAtStartOpensTheNoInternetPopupOnlineOpensNothing) {
     for (bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
-        ServiceScene s(Start{.online = online});
+        GameRun s(phone({.online = online}));
         s.run(0.5f);
         EXPECT_EQ(s.probe().checks, 1);
         EXPECT_EQ(s.shown("NoInternetPopup"), !online);
@@ -22,7 +22,7 @@ TEST(Connectivity, OfflineAtStartOpensTheNoInternetPopupOnlineOpensNothing) {
 
 // OK closes the popup and checks; the closing checks once more when it ends.
 TEST(Connectivity, OkStartsTwoChecksAndEachFailedOneOpensThePopupAgain) {
-    ServiceScene s(Start{.online = false});
+    GameRun s(phone({.online = false}));
     s.run(0.5f);
     ASSERT_TRUE(s.press("OkButton"));
     EXPECT_EQ(s.probe().checks, 2);
@@ -46,7 +46,7 @@ TEST(Connectivity, AnEmptyProbeAddressTurnsTheCheckOff) {
     services.web = std::make_unique<platform::FakeWebClient>();
     services.connectivity = std::make_unique<platform::WebConnectivityProbe>("");
     {
-        ServiceScene s(Start{}, std::move(services));
+        GameRun s(phone(), std::move(services));
         s.run(0.5f);
         EXPECT_FALSE(s.shown("NoInternetPopup"));
         EXPECT_TRUE(dynamic_cast<platform::FakeWebClient&>(*s.engine().services().web).requests.empty());

@@ -7,20 +7,20 @@
 #include "player/UserStatsManager.h"
 #include "rewards/ShopScript.h"
 #include "screens/SubScreenPopup.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 // What the daily offer shows: each piece that carries its state.
 struct Shown {
     bool open, watch, collect, freeGift, insufficient, congrats, waiting;
 };
 
-Shown look(ServiceScene& s) {
+Shown look(GameRun& s) {
     return {s.object("DailyOffers").activeSelf(),     s.object("WatchButton").activeSelf(),
             s.object("CollectButton").activeSelf(),   s.object("FreeGift").activeSelf(),
             s.object("InsufficientCoins").activeSelf(), s.object("CongratsText").activeSelf(),
@@ -29,7 +29,7 @@ Shown look(ServiceScene& s) {
 
 enum class Act { OpenFree, OpenShort, Watch, Reward, Collect, Close, Wait };
 
-void act(ServiceScene& s, Act a) {
+void act(GameRun& s, Act a) {
     DailyOffers& offers = *SubScreenPopup::Instance()->dailyOffers;
     switch (a) {
         case Act::OpenFree: ASSERT_TRUE(s.press("AdButton")); break;
@@ -67,7 +67,7 @@ TEST(DailyOffer, EachStateShowsItsPieces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        ServiceScene s;
+        GameRun s(phone());
         s.ads().completeLoads();  // the video preloaded at start is ready
         for (Act a : c.acts) act(s, a);
         const Shown got = look(s);
@@ -82,7 +82,7 @@ TEST(DailyOffer, EachStateShowsItsPieces) {
 }
 
 TEST(DailyOffer, WaitingShowsTheWaitingTextAndAsksForTheVideo) {
-    ServiceScene s;
+    GameRun s(phone());
     s.ads().completeLoads();
     act(s, Act::OpenFree);
     act(s, Act::Watch);
@@ -94,7 +94,7 @@ TEST(DailyOffer, WaitingShowsTheWaitingTextAndAsksForTheVideo) {
 TEST(DailyOffer, BothFormsPayExactlyOneThousandOnce) {
     for (Act open : {Act::OpenFree, Act::OpenShort}) {
         SCOPED_TRACE(open == Act::OpenFree ? "free gift" : "insufficient coins");
-        ServiceScene s(Start{.coins = 500});
+        GameRun s(phone({.saved = {{"PLAYERCOIN", 500}}}));
         s.ads().completeLoads();
         for (Act a : {open, Act::Watch, Act::Reward}) act(s, a);
         ASSERT_EQ(s.stored("PLAYERCOIN"), 500);  // the reward alone pays nothing
@@ -115,7 +115,7 @@ TEST(DailyOffer, BothFormsPayExactlyOneThousandOnce) {
 }
 
 TEST(DailyOffer, TokensFlyToTheHomeCoinsWhileTheCounterRuns) {
-    ServiceScene s;
+    GameRun s(phone());
     s.ads().completeLoads();
     for (Act a : {Act::OpenFree, Act::Watch, Act::Reward, Act::Collect}) act(s, a);
     s.run(0.4f);
@@ -129,7 +129,7 @@ TEST(DailyOffer, TokensFlyToTheHomeCoinsWhileTheCounterRuns) {
 }
 
 TEST(DailyOffer, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
-    ServiceScene s;
+    GameRun s(phone());
     s.ads().completeLoads();
     for (Act a : {Act::OpenFree, Act::Watch}) act(s, a);
     const int loads = s.adCalls("rewarded load");
@@ -145,7 +145,7 @@ TEST(DailyOffer, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
 }
 
 TEST(DailyOffer, WatchWithNothingLoadedShowsNothingLoadsOneAndTheNextOpeningCanAskAgain) {
-    ServiceScene s;  // the preloaded video has not finished loading
+    GameRun s(phone());  // the preloaded video has not finished loading
     for (Act a : {Act::OpenFree, Act::Watch}) act(s, a);
     EXPECT_FALSE(s.ads().videoShowing());
     EXPECT_EQ(s.adCalls("rewarded show"), 0);
@@ -178,7 +178,7 @@ TEST(DailyOffer, AnEarnedRewardPaysOnlyWhereAVideoWasAskedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServiceScene s;
+        GameRun s(phone());
         auto& video = s.ads().rewardedVideo();
         const auto strayReward = [&] {
             video.rewarded.raise(video, platform::Reward{"coins", 50});
@@ -236,7 +236,7 @@ TEST(DailyOffer, AnEarnedRewardPaysOnlyWhereAVideoWasAskedFor) {
 }
 
 TEST(DailyOffer, AdvertsOffShowTheAlertForOneSecondAndKeepWatch) {
-    ServiceScene s(Start{.adsOn = false});
+    GameRun s(phone({.adsOn = false}));
     act(s, Act::OpenFree);
     act(s, Act::Watch);
     EXPECT_TRUE(s.shown("AdsOffAlert"));

@@ -13,18 +13,18 @@
 #include "screens/SubScreenPopup.h"
 #include "services/GoogleLoginHelper.h"
 #include "services/LeaderboardScript.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 GoogleLoginStatus status() { return GoogleLoginHelper::instance->googleLoginStatus; }
 
 TEST(LeaderboardButton, SignedInItOpensTheBoard) {
-    ServiceScene s;
+    GameRun s(phone());
     s.step();  // the sign-in result arrives
     EXPECT_EQ(s.games().initializations, 1);
     EXPECT_TRUE(s.games().debugLogging);
@@ -45,7 +45,7 @@ TEST(LeaderboardButton, SignedOutTheAlertShowsAndTheButtonRestsForOneAndAHalfSec
     };
     for (const Case c : {Case{"sign-in failed", false, false}, Case{"no result yet", true, true}}) {
         SCOPED_TRACE(c.name);
-        ServiceScene s(Start{.signInSucceeds = c.signInSucceeds});
+        GameRun s(phone({.signInSucceeds = c.signInSucceeds}));
         if (!c.beforeTheResult) s.step();  // the result arrives
         EXPECT_EQ(status(), GoogleLoginStatus::LOGEDOUT);
         platform::Button& button = *s.object("LeaderboardButton").get<platform::Button>();
@@ -65,7 +65,7 @@ TEST(LeaderboardButton, SignedOutTheAlertShowsAndTheButtonRestsForOneAndAHalfSec
 }
 
 TEST(LeaderboardButton, EveryCoinChangeReportsTheBalanceUpOrDown) {
-    ServiceScene s;
+    GameRun s(phone());
     MainApp::instance->FirePlayerCoinUpdateEvent(-50);
     MainApp::instance->FirePlayerCoinUpdateEvent(1000);
     ASSERT_EQ(s.games().reports.size(), 2u);
@@ -84,7 +84,7 @@ TEST(LeaderboardButton, TheBoardKeepsTheBestBalance) {
     games.playerName = "Ann";
     games.leaderboardId = "cardova_coins";
     services.games = std::make_unique<platform::LocalGamesService>(games);
-    ServiceScene s(Start{}, std::move(services));
+    GameRun s(phone(), std::move(services));
     s.step();  // signed in
     MainApp::instance->FirePlayerCoinUpdateEvent(1000);
     MainApp::instance->FirePlayerCoinUpdateEvent(-2500);
@@ -109,12 +109,12 @@ TEST(LeaderboardButton, TheBoardShowsTheGamesNameFromSignInAndAfterEachRename) {
         games.leaderboardId = "cardova_coins";
         services.games = std::make_unique<platform::LocalGamesService>(games);
         services.prefs = std::move(prefs);
-        auto scene = std::make_unique<ServiceScene>(Start{}, std::move(services));
+        auto scene = std::make_unique<GameRun>(phone(), std::move(services));
         scene->step();  // signed in
         return scene;
     };
     // The board as the player sees it: each row's name and score.
-    const auto board = [](ServiceScene& scene) {
+    const auto board = [](GameRun& scene) {
         platform::gamesService().showLeaderboardUI();
         std::vector<std::string> rows;
         for (int i = 0; i < 10 && scene.engine().scene().find("LeaderboardRow" + std::to_string(i) + "Name"); ++i) {

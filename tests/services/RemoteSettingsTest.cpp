@@ -5,16 +5,16 @@
 #include "platform/GameObject.h"
 #include "services/AdManager.h"
 #include "services/RemoteSettingsHelper.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 TEST(RemoteSettingsHelperTest, TheFetchsEndFillsTheSixFieldsOnceAndSaysSo) {
-    ServiceScene s(Start{.holdFetch = true});
+    GameRun s(phone({.holdFetch = true}));
     const RemoteSettingsHelper& r = *RemoteSettingsHelper::instance;
     EXPECT_FALSE(r.isDataLoaded);
     int told = 0;
@@ -38,7 +38,7 @@ TEST(RemoteSettingsHelperTest, TheFetchsEndFillsTheSixFieldsOnceAndSaysSo) {
 // A failed fetch still reports; values the client holds in the wrong type
 // read as the defaults: adverts off, empty ids and version.
 TEST(RemoteSettingsHelperTest, AFailedFetchReportsWithTheDefaults) {
-    ServiceScene s(Start{.holdFetch = true});
+    GameRun s(phone({.holdFetch = true}));
     s.remote().set("EnableAd", std::string("yes"));
     s.remote().set("Version", true);
     s.remote().set("appID", true);
@@ -56,7 +56,7 @@ TEST(RemoteSettingsHelperTest, AFailedFetchReportsWithTheDefaults) {
 // Without the splash in front, the menu's advert service and banner wait for
 // the fetch instead of reading the defaults.
 TEST(RemoteSettingsHelperTest, AdvertsWaitForTheFetchToReport) {
-    ServiceScene s(Start{.holdFetch = true});
+    GameRun s(phone({.holdFetch = true}));
     s.run(1.0f);
     EXPECT_TRUE(s.ads().calls().empty());
     s.remote().finish();
@@ -65,7 +65,7 @@ TEST(RemoteSettingsHelperTest, AdvertsWaitForTheFetchToReport) {
 }
 
 TEST(RemoteSettingsHelperTest, ASecondHelperMakesNoSecondFetch) {
-    ServiceScene s;
+    GameRun s(phone());
     platform::GameObject::create("SecondRemote").add<RemoteSettingsHelper>();
     s.step();
     EXPECT_EQ(s.remote().fetches, 1);

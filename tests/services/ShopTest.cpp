@@ -6,21 +6,21 @@
 #include "player/GameGlobal.h"
 #include "player/MainApp.h"
 #include "rewards/ShopScript.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
-void openShop(ServiceScene& s) {
+void openShop(GameRun& s) {
     ASSERT_TRUE(s.press("ShopButton"));
     s.run(0.4f);
 }
 
 TEST(Shop, EachOpeningReadsTheStoreAndAnOpenShopKeepsWhatItRead) {
-    ServiceScene s(Start{.coins = 700});
+    GameRun s(phone({.saved = {{"PLAYERCOIN", 700}}}));
     s.engine().prefs().setString("PLAYERNAME", "Rita");
     openShop(s);
     EXPECT_EQ(s.text("ShopCoins"), "700");
@@ -39,7 +39,7 @@ TEST(Shop, EachOpeningReadsTheStoreAndAnOpenShopKeepsWhatItRead) {
 }
 
 TEST(Shop, AStoredNameWithInvalidBytesIsShownWithMarksAndKeptAsStored) {
-    ServiceScene s(Start{});
+    GameRun s(phone());
     const std::string stored = "Ann\xFF\xFELee\xC3";
     s.engine().prefs().setString("PLAYERNAME", stored);
     openShop(s);
@@ -48,7 +48,7 @@ TEST(Shop, AStoredNameWithInvalidBytesIsShownWithMarksAndKeptAsStored) {
 }
 
 TEST(Shop, FreeCoinsWithAdvertsOffDoNothingVisible) {
-    ServiceScene s(Start{.adsOn = false});
+    GameRun s(phone({.adsOn = false}));
     openShop(s);
     const int clicks = s.soundCount("ButtonSound");
     ASSERT_TRUE(s.press("ShopFreeCoinsButton"));

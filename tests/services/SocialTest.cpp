@@ -7,15 +7,15 @@
 #include "screens/SubScreenPopup.h"
 #include "services/GoogleLoginHelper.h"
 #include "services/NativeAndroidTextSharing.h"
-#include "services/ServiceScene.h"
+#include "support/GameRun.h"
 #include "services/ShareVia.h"
 #include "services/SocialScript.h"
 
 namespace cardova {
 namespace {
 
-using servicetest::ServiceScene;
-using servicetest::Start;
+using cardova::testing::GameRun;
+using cardova::testing::phone;
 
 platform::Services deployment() {
     platform::Services s;
@@ -27,7 +27,7 @@ platform::Services deployment() {
     return s;
 }
 
-void openSocial(ServiceScene& s) {
+void openSocial(GameRun& s) {
     ASSERT_TRUE(s.press("SocialButton"));
     s.step();
 }
@@ -46,7 +46,7 @@ TEST(SocialScreen, EachLinkButtonOpensItsAddressesInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        ServiceScene s(Start{}, deployment());
+        GameRun s(phone(), deployment());
         openSocial(s);
         ASSERT_TRUE(s.press(c.button));
         EXPECT_EQ(s.links().opened(), c.links);
@@ -55,7 +55,7 @@ TEST(SocialScreen, EachLinkButtonOpensItsAddressesInOrder) {
 }
 
 TEST(SocialScreen, GoogleButtonShowsTheStateSignsOutAndInAgain) {
-    ServiceScene s;
+    GameRun s(phone());
     s.step();  // signed in at start
     openSocial(s);
     EXPECT_EQ(s.text("GoogleButton"), "CONNECTED");
@@ -71,14 +71,14 @@ TEST(SocialScreen, GoogleButtonShowsTheStateSignsOutAndInAgain) {
 }
 
 TEST(SocialScreen, AFailedSignInAtStartReadsDisconnected) {
-    ServiceScene s(Start{.signInSucceeds = false});
+    GameRun s(phone({.signInSucceeds = false}));
     s.step();
     openSocial(s);
     EXPECT_EQ(s.text("GoogleButton"), "DISCONNECTED");
 }
 
 TEST(SocialScreen, TheInviteSharesTheInvitationAndIgnoresATapWhileTheChooserHasTheFocus) {
-    ServiceScene s(Start{}, deployment());
+    GameRun s(phone(), deployment());
     openSocial(s);
     ASSERT_TRUE(s.press("InviteButton"));
     ASSERT_EQ(s.chooser().shared.size(), 1u);
@@ -104,7 +104,7 @@ TEST(SocialScreen, TheInviteSharesTheInvitationAndIgnoresATapWhileTheChooserHasT
 }
 
 TEST(SocialScreen, ShareViaSharesTheStoreAddressAMomentLaterUnguarded) {
-    ServiceScene s(Start{}, deployment());
+    GameRun s(phone(), deployment());
     openSocial(s);
     ShareVia& via = *s.object("SocialScreen").get<ShareVia>();
     via.onInviteClick();
@@ -124,7 +124,7 @@ TEST(SocialScreen, CopyInvitationPutsTheTextOnTheClipboard) {
     auto clipboard = std::make_unique<platform::FakeClipboard>();
     platform::FakeClipboard& board = *clipboard;
     services.share = std::make_unique<platform::OverlayShareChooser>(std::move(clipboard), platform::OverlayStyle{});
-    ServiceScene s(Start{}, std::move(services));
+    GameRun s(phone(), std::move(services));
     openSocial(s);
     ASSERT_TRUE(s.press("InviteButton"));
     s.step();

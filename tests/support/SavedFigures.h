@@ -10,16 +10,16 @@
 #include "player/MissionsScreen.h"
 #include "player/UserStatsManager.h"
 #include "screens/PlayerProfile.h"
-#include "support/PlayerRun.h"
+#include "support/GameRun.h"
 
 namespace cardova::testing {
 
 // What a player sees that must agree with the store, and what may not linger.
-inline std::vector<std::string> disagreements(PlayerRun& run) {
+inline std::vector<std::string> disagreements(GameRun& run) {
     std::vector<std::string> out;
-    const int coins = run.saved(GameGlobal::PLAYERCOIN);
-    const int level = run.saved(GameGlobal::PLAYERLEVEL);
-    const float xp = static_cast<float>(run.saved(GameGlobal::PLAYERXP)) /
+    const int coins = run.stored(GameGlobal::PLAYERCOIN);
+    const int level = run.stored(GameGlobal::PLAYERLEVEL);
+    const float xp = static_cast<float>(run.stored(GameGlobal::PLAYERXP)) /
                      static_cast<float>(GameGlobal::requiredXP(level));
     const auto shown = [](const platform::Ref<platform::Text>& t) { return t && t->gameObject().activeInHierarchy(); };
     const auto expect = [&out](const std::string& what, const std::string& seen, int want) {
@@ -51,7 +51,7 @@ inline std::vector<std::string> disagreements(PlayerRun& run) {
 
 
 // The coin label of the HUD panel on view, or "" with none.
-inline std::string coinsOnView(PlayerRun& run) {
+inline std::string coinsOnView(GameRun& run) {
     for (UserStatsManager* panel : run.all<UserStatsManager>())
         if (panel->playerCoins && panel->playerCoins->gameObject().activeInHierarchy()) return panel->playerCoins->text;
     return "";

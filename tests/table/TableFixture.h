@@ -1,6 +1,6 @@
 #pragma once
-// A whole menu scene on the deterministic clock, with a stacked deck and
-// presses by object name, as a player would make them.
+// The table of the real menu scene on the deterministic clock, with a
+// stacked deck and presses by object name, as a player would make them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "betting/GamePlayScreen.h"
-#include "content/Scenes.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/GameGlobal.h"
 #include "table/Card.h"
+#include "support/GameRun.h"
 #include "table/GamePlayHUD.h"
 
 namespace cardova {
@@ -46,28 +42,20 @@ inline std::optional<CardName> rankNamed(const std::string& rank) {
     return std::nullopt;
 }
 
+// The menu scene of GameRun with the table open, as a fixture.
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
     void open(int startCoins = 0) {
-        GameGlobal::resetStatics();
-        std::unique_ptr<platform::PreferenceStore> prefs;
-        if (storeFile.empty()) {
-            prefs = std::make_unique<platform::MemoryPreferenceStore>();
-        } else {
-            prefs = platform::SqlitePreferenceStore::open(storeFile);
-        }
-        if (startCoins > 0) prefs->setInt(GameGlobal::PLAYERCOIN, startCoins);
-        platform::Services services;
-        services.prefs = std::move(prefs);
-        auto random = std::make_unique<platform::ScriptedRandom>(
-            [this](int lo, int hi) { return pick(lo, hi); }, seed);
-        services.random = std::move(random);
-        engine = std::make_unique<platform::Engine>(std::move(services));
-        content::registerScenes(*engine);
-        engine->loadSceneNow("MenuScene");
-        step(0.1f);
+        RunStart start;
+        start.seed = seed;
+        start.storeFile = storeFile;
+        start.deck = &deck;
+        if (startCoins > 0) start.saved[GameGlobal::PLAYERCOIN] = startCoins;
+        run = std::make_unique<GameRun>(start);
+        engine = &run->engine();
+        run->step(5);  // a tenth of a second with the run's first frame
         ASSERT_TRUE(press("PlayButton"));
         step(1.0f);
         table = engine->findObjectOfType<GamePlayHUD>();
@@ -81,28 +69,25 @@ protected:
         recording.reset();
         table = nullptr;
         betting = nullptr;
-        engine.reset();
+        engine = nullptr;
+        run.reset();
     }
 
-    // The stacked deck: the next draw from a full draw pool takes the first
-    // card of this rank; an empty stack leaves the choice to the seeded generator.
-    std::optional<int> pick(int lo, int hi) {
-        if (!table || lo != 0) return std::nullopt;
-        platform::GameObject* pool = table->randomCardPool.get();
-        // The shuffle asks for numbers while the pool is empty; only draws match its size.
-        if (!pool || static_cast<int>(pool->childCount()) != hi) return std::nullopt;
-        if (stack.empty()) {
-            if (strictDeck) ADD_FAILURE() << "a card was drawn beyond the stacked deck";
-            return std::nullopt;
+    // A new run on the same store, the deck stacked and DEAL pressed.
+    void dealAfresh(const std::vector<std::string>& cards) {
+        TearDown();
+        open();
+        stack.assign(cards.begin(), cards.end());
+        ASSERT_TRUE(press("DealButton"));
+    }
+
+    // At each turn, one press and a frame for it to act.
+    void playTurns(const std::vector<std::string>& buttons) {
+        for (const auto& p : buttons) {
+            ASSERT_TRUE(waitForTurn()) << p;
+            ASSERT_TRUE(press(p)) << p;
+            step(kFrame);
         }
-        const auto rank = rankNamed(stack.front());
-        stack.pop_front();
-        for (std::size_t i = 0; i < pool->childCount(); ++i) {
-            const Card* c = pool->child(i).get<Card>();
-            if (c && rank && c->cardName == *rank && !pool->child(i).activeSelf()) return static_cast<int>(i);
-        }
-        ADD_FAILURE() << "no undealt card of that rank is left in the draw pool";
-        return std::nullopt;
     }
 
     void step(float seconds) {
@@ -184,11 +169,13 @@ protected:
 
     std::uint64_t seed = 7;
     std::filesystem::path storeFile;  // a saved game that outlives a run; empty: kept in memory
-    std::unique_ptr<platform::Engine> engine;
+    StackedDeck deck{.cards = {}, .onlyStacked = false, .inPool = true};
+    std::deque<std::string>& stack = deck.cards;
+    bool& strictDeck = deck.onlyStacked;  // every draw must come from the stack
+    std::unique_ptr<GameRun> run;
+    platform::Engine* engine = nullptr;  // the run's
     GamePlayHUD* table = nullptr;
     GamePlayScreen* betting = nullptr;
-    std::deque<std::string> stack;
-    bool strictDeck = false;  // every draw must come from the stack
     std::vector<HandStep> steps;
     platform::Subscription recording;  // ends before the table goes
 };

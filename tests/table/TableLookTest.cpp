@@ -162,11 +162,7 @@ TEST_P(Badges, NameTheirSideAndLeaveEveryCornerIndexInSight) {
     stack.assign(c.deck.begin(), c.deck.end());
     strictDeck = true;
     ASSERT_TRUE(press("DealButton"));
-    for (const auto& p : c.presses) {
-        ASSERT_TRUE(waitForTurn()) << p;
-        ASSERT_TRUE(press(p)) << p;
-        step(kFrame);
-    }
+    ASSERT_NO_FATAL_FAILURE(playTurns(c.presses));
     ASSERT_TRUE(waitForIdle());
     step(1);
 
@@ -262,10 +258,7 @@ TEST_F(TableLook, MarkUnderTheSplitHandInPlayMovesWhenTheLeftHandEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        open();
-        stack.assign(c.deck.begin(), c.deck.end());
-        ASSERT_TRUE(press("DealButton"));
+        ASSERT_NO_FATAL_FAILURE(dealAfresh(c.deck));
         ASSERT_TRUE(waitForTurn());
         EXPECT_FALSE(shown("ActiveHandMark")) << "an unsplit hand needs no mark";
         ASSERT_TRUE(press("SplitButton"));

@@ -21,9 +21,12 @@ self.addEventListener('activate', function (e) {
 
 // The site's own files from the cache; the probe and anything else from the
 // network only. Answers carry the isolation headers threads need, since the
-// cached ones are served without a server.
+// cached ones are served without a server. The cached body is already
+// decoded, so it must not claim to be compressed.
 function isolated(r) {
   var h = new Headers(r.headers);
+  h.delete('Content-Encoding');
+  h.delete('Content-Length');
   h.set('Cross-Origin-Opener-Policy', 'same-origin');
   h.set('Cross-Origin-Embedder-Policy', 'require-corp');
   h.set('Cross-Origin-Resource-Policy', 'same-origin');

@@ -143,6 +143,12 @@ async function firstFrame(browser, throttle) {
     await waitFor(page, 'PlayButton');
     check('home screen shows', button(await dump(page), 'PlayButton'));
     await shot(page, 'home');
+    const sent = await page.evaluate(() => ['cardova.wasm', 'cardova.js', 'cardova.data'].map((f) => {
+      const e = performance.getEntriesByName(new URL(f, location.href).href)[0];
+      return e ? [f, e.encodedBodySize, e.decodedBodySize] : [f, 0, 0];
+    }));
+    check('the program and its data arrive compressed', sent.every(([, enc, dec]) => enc > 0 && enc < dec * 0.8),
+          sent.map(([f, enc, dec]) => `${f} ${enc} of ${dec} bytes`).join(', '));
 
     // Idle home: no frames asked for, next to no CPU.
     if (withFigures) {
@@ -307,7 +313,7 @@ async function firstFrame(browser, throttle) {
     const wasm = path.join(built, 'cardova.wasm');
     figure(`wasm ${(fs.statSync(wasm).size / 1e6).toFixed(2)} MB, ${(await gzipSize(wasm) / 1e6).toFixed(2)} MB gzip`);
     let total = 0;
-    for (const f of fs.readdirSync(built)) if (f !== 'probe.txt') total += await gzipSize(path.join(built, f));
+    for (const f of fs.readdirSync(built)) if (f !== 'probe.txt' && !f.endsWith('.gz')) total += await gzipSize(path.join(built, f));
     figure(`site (first visit) ${(total / 1e6).toFixed(2)} MB gzip`);
     const fontDir = path.join(built, '..', 'data', 'fonts');
     const fonts = fs.readdirSync(fontDir).reduce((n, f) => n + fs.statSync(path.join(fontDir, f)).size, 0);

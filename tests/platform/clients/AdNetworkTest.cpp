@@ -28,22 +28,14 @@ protected:
     explicit AdNetworkTest(bool failLoads = false) : engine(withAdverts(failLoads)) {
         engine.buildScene("Game", [](platform::Scene&) { GameObject::create("Screen"); });
         auto& v = video();
-        v.loaded.add({this, "l"}, [this](platform::RewardedVideo&) { events.push_back("loaded"); });
-        v.failedToLoad.add({this, "f"}, [this](platform::RewardedVideo&, const std::string& m) {
+        subs.push_back(v.loaded.listen([this](platform::RewardedVideo&) { events.push_back("loaded"); }));
+        subs.push_back(v.failedToLoad.listen([this](platform::RewardedVideo&, const std::string& m) {
             events.push_back("failed: " + m);
-        });
-        v.rewarded.add({this, "r"}, [this](platform::RewardedVideo&, const platform::Reward&) {
+        }));
+        subs.push_back(v.rewarded.listen([this](platform::RewardedVideo&, const platform::Reward&) {
             events.push_back("rewarded");
-        });
-        v.closed.add({this, "c"}, [this](platform::RewardedVideo&) { events.push_back("closed"); });
-    }
-    ~AdNetworkTest() override {
-        for (const char* n : {"l", "f", "r", "c"}) {
-            video().loaded.remove({this, n});
-            video().failedToLoad.remove({this, n});
-            video().rewarded.remove({this, n});
-            video().closed.remove({this, n});
-        }
+        }));
+        subs.push_back(v.closed.listen([this](platform::RewardedVideo&) { events.push_back("closed"); }));
     }
     void seconds(float s) {
         for (int i = 0, n = static_cast<int>(s * 60 + 0.5f); i < n; ++i) engine.frame(1.0f / 60);
@@ -65,6 +57,7 @@ protected:
     enginetest::LogCapture log;
     platform::Engine engine;
     std::vector<std::string> events;
+    std::vector<platform::Subscription> subs;  // declared after events: they go first
 };
 
 TEST_F(AdNetworkTest, ARewardedVideoLoadsInOneSecondAndPaysWhenWatchedToTheEnd) {

@@ -31,10 +31,9 @@ protected:
     // One fetch, stepped to its end; the response it reported.
     platform::ConfigResponse fetch(RemoteSettingsClient& client) {
         std::optional<platform::ConfigResponse> got;
-        client.fetchCompleted.add({this, "test"}, [&](const platform::ConfigResponse& r) { got = r; });
+        const platform::Subscription sub = client.fetchCompleted.listen([&](const platform::ConfigResponse& r) { got = r; });
         client.fetch();
         EXPECT_TRUE(stepUntil(engine, [&] { return got.has_value(); })) << "the fetch never reported its end";
-        client.fetchCompleted.remove({this, "test"});
         return got.value_or(platform::ConfigResponse{});
     }
     RemoteSettingsClient client(const std::string& source, std::chrono::milliseconds timeout = 5s) {
@@ -220,7 +219,7 @@ TEST_F(RemoteSettingsTest, ARedirectCannotLeadToAFileOnThisMachine) {
 TEST_F(RemoteSettingsTest, AnEmptySourceFetchesNothingAndReportsOnTheNextFrame) {
     auto rc = client("");
     bool ended = false;
-    rc.fetchCompleted.add({this, "t"}, [&](const platform::ConfigResponse& r) {
+    const platform::Subscription sub = rc.fetchCompleted.listen([&](const platform::ConfigResponse& r) {
         ended = true;
         EXPECT_EQ(r.status, ConfigRequestStatus::None);
     });
