@@ -49,27 +49,30 @@ fs::path seededBoard(const fs::path& dir, int rows) {
     return file;
 }
 
-// Milliseconds of the rank query on the main connection, the mean of a few.
-double rankCountedOnTheLoopMs(const fs::path& file, std::int64_t score) {
+// Milliseconds of the rank query on the main connection, the mean of a few;
+// `ahead` gets the rows it counts.
+double rankCountedOnTheLoopMs(const fs::path& file, std::int64_t score, std::int64_t* ahead = nullptr) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* ahead = nullptr;
+    sqlite3_stmt* counting = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND score > ?2) + "
                        "(SELECT count(*) FROM scores WHERE board = ?1 AND score = ?2 AND player < ?3)",
-                       -1, &ahead, nullptr);
+                       -1, &counting, nullptr);
     constexpr int kRuns = 5;
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kRuns; ++i) {
-        sqlite3_bind_text(ahead, 1, kBoard.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_int64(ahead, 2, score);
-        sqlite3_bind_blob(ahead, 3, "me", 2, SQLITE_STATIC);
-        sqlite3_step(ahead);
-        benchmark::DoNotOptimize(sqlite3_column_int64(ahead, 0));
-        sqlite3_reset(ahead);
+        sqlite3_bind_text(counting, 1, kBoard.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int64(counting, 2, score);
+        sqlite3_bind_blob(counting, 3, "me", 2, SQLITE_STATIC);
+        sqlite3_step(counting);
+        const std::int64_t counted = sqlite3_column_int64(counting, 0);
+        benchmark::DoNotOptimize(counted);
+        if (ahead) *ahead = counted;
+        sqlite3_reset(counting);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / kRuns;
-    sqlite3_finalize(ahead);
+    sqlite3_finalize(counting);
     sqlite3_close(db);
     return ms;
 }
@@ -84,6 +87,18 @@ platform::LocalGamesSettings settingsFor(const fs::path& file) {
     s.playerName = "me";
     s.leaderboardId = kBoard;
     return s;
+}
+
+// The rank on the player's row, in the top 10 or under it.
+std::string rankShown(platform::Engine& engine) {
+    std::string rank;
+    for (int i = 0; i <= platform::LocalGamesService::kShownRows; ++i) {
+        const std::string at = "LeaderboardRow" + std::to_string(i);
+        const platform::GameObject* name = engine.scene().find(at + "Name");
+        if (name && name->get<platform::Text>()->text == "me")
+            rank = engine.scene().find(at + "Rank")->get<platform::Text>()->text;
+    }
+    return rank;
 }
 
 void BM_LeaderboardOpening(benchmark::State& state) {
@@ -111,13 +126,7 @@ void BM_LeaderboardOpening(benchmark::State& state) {
             state.ResumeTiming();
         }
         games.showLeaderboardUI();
-        std::string rank;  // on the player's row, in the top 10 or under it
-        for (int i = 0; i <= platform::LocalGamesService::kShownRows; ++i) {
-            const std::string at = "LeaderboardRow" + std::to_string(i);
-            const platform::GameObject* name = engine.scene().find(at + "Name");
-            if (name && name->get<platform::Text>()->text == "me")
-                rank = engine.scene().find(at + "Rank")->get<platform::Text>()->text;
-        }
+        const std::string rank = rankShown(engine);
         const int want = rows / 2 + 1;  // "me" is half-way down
         state.counters["rank_shown_is_right"] = rank == std::to_string(want) ? 1 : 0;
         if (rank != std::to_string(want)) state.SkipWithError("the rank shown is not the player's");
@@ -131,6 +140,48 @@ void BM_LeaderboardOpening(benchmark::State& state) {
     platform::Log::setSink(nullptr);
 }
 BENCHMARK(BM_LeaderboardOpening)->Arg(11)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The player climbs 1,000 coins (past 100 rows) before each opening, as after
+// a won hand: the report's main-loop work (`report_ms`) and the opening after
+// it, on the big board.
+void BM_LeaderboardOpeningAfterAClimb(benchmark::State& state) {
+    platform::Log::setSink([](platform::LogLevel, std::string_view) {});
+    const int rows = static_cast<int>(state.range(0));
+    const fs::path dir = benchDir(rows);
+    const fs::path file = seededBoard(dir, rows);
+    {
+        platform::Engine engine;
+        platform::LocalGamesService games(settingsFor(file));
+        std::int64_t score = games.table().rowOf(kBoard, "me")->score;
+        engine.frame(1.0f / 60);
+        double reportMs = 0, openedMs = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            const auto reported = std::chrono::steady_clock::now();
+            games.table().report(kBoard, "me", score += 1000);
+            reportMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reported).count();
+            state.ResumeTiming();
+            const auto opened = std::chrono::steady_clock::now();
+            games.showLeaderboardUI();
+            openedMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
+            state.PauseTiming();
+            engine.frame(1.0f / 60);
+            state.ResumeTiming();
+        }
+        engine.frame(1.0f / 60);
+        std::int64_t ahead = -1;
+        rankCountedOnTheLoopMs(file, score, &ahead);
+        const bool right = rankShown(engine) == std::to_string(ahead + 1);
+        state.counters["rank_shown_is_right"] = right ? 1 : 0;
+        if (!right) state.SkipWithError("the rank shown is not the player's");
+        const auto n = static_cast<double>(state.iterations());
+        state.counters["report_ms"] = reportMs / n;
+        state.counters["opening_ms"] = openedMs / n;
+    }
+    fs::remove_all(dir);
+    platform::Log::setSink(nullptr);
+}
+BENCHMARK(BM_LeaderboardOpeningAfterAClimb)->Arg(1000000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 // The service's construction, which the start-up waits for, on a small and
 // on a big board in the same run.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: build/ (default), or build-sanitize/
 # with --sanitize (AddressSanitizer and UndefinedBehaviorSanitizer, no benchmarks).
+# CARDOVA_JOBS=N caps the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,4 +17,4 @@ case "${1:-}" in
 esac
 
 cmake -S . -B "$dir" "${flags[@]}" > /dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${CARDOVA_JOBS:-$(nproc)}"

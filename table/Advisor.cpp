@@ -114,6 +114,8 @@ MoveAdvisor& MoveAdvisor::operator=(MoveAdvisor&&) noexcept = default;
 
 std::optional<Advice> advise(const TableView& view, MoveSet allowed) { return MoveAdvisor().advise(view, allowed); }
 
+std::size_t MoveAdvisor::keptBytes() const { return odds_ ? odds_->bytes() : 0; }
+
 std::optional<Advice> MoveAdvisor::advise(const TableView& view, MoveSet allowed) {
     if (const char* fault = faultOf(view)) {
         platform::Log::warning("Zarvik no hint: ", fault);
@@ -136,7 +138,7 @@ std::optional<Advice> MoveAdvisor::advise(const TableView& view, MoveSet allowed
     for (CardName c : view.hand) unseen.remove(c);
     for (CardName c : view.rightHand) unseen.remove(c);
     const int up = countOfRank(view.dealerUp);
-    if (odds_ && odds_->dealerUpCount() == up)
+    if (odds_ && odds_->dealerUpCount() == up && odds_->bytes() <= kKeptAtMost)
         odds_->setUnseen(unseen);
     else
         odds_ = std::make_unique<HandOdds>(up, unseen);

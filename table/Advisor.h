@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,7 +70,10 @@ class HandOdds;
 //
 // One MoveAdvisor kept for a hand answers its later positions (after a hit,
 // during a split) from what it worked out before; a new dealer up card starts
-// afresh. Pure computation: it may run on a worker thread, one thread at a time.
+// afresh, and so does any position once what it keeps has grown past
+// kKeptAtMost (after a split, or over many hands against one up card), so a
+// long run's memory does not grow with it. Pure computation: it may run on a
+// worker thread, one thread at a time.
 class MoveAdvisor {
 public:
     MoveAdvisor();
@@ -78,6 +82,10 @@ public:
     MoveAdvisor& operator=(MoveAdvisor&&) noexcept;
 
     std::optional<Advice> advise(const TableView& view, MoveSet allowed);
+    // What the odds worked out so far hold on to, for the next position.
+    std::size_t keptBytes() const;
+
+    static constexpr std::size_t kKeptAtMost = std::size_t{4} << 20;
 
 private:
     std::unique_ptr<HandOdds> odds_;

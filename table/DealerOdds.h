@@ -83,6 +83,8 @@ public:
     void reserve(std::size_t sets) { memo_.reserve(sets); }
     // The odds for these cards are about to be asked for.
     void prefetch(std::uint32_t code) const { memo_.prefetch(code); }
+    // What the worked-out odds hold on to.
+    std::size_t bytes() const { return memo_.bytes() + chain_.size() * endings_.size() * sizeof(double); }
 
 private:
     struct Link {

@@ -37,6 +37,7 @@ public:
     }
 
     std::size_t size() const { return size_; }
+    std::size_t bytes() const { return capacity_ * sizeof(Slot); }
 
     // Makes room for this many entries at once, for a search known to be large.
     void reserve(std::size_t entries) {

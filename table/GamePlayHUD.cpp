@@ -143,25 +143,16 @@ void GamePlayHUD::showTotal(Ref<platform::Text>& label, int total, int softAces,
     }
 }
 
-bool GamePlayHUD::unsplitInPlay() const {
-    return !issplitClicked && !isDoubleDownClicked && (phase_ == TablePhase::Dealing || phase_ == TablePhase::PlayerTurn);
-}
-
-bool GamePlayHUD::leftInPlay() const { return issplitClicked && !isLeftPlayerDone && phase_ == TablePhase::PlayerTurn; }
-
-// The right hand waits its turn in play: it still takes cards later.
-bool GamePlayHUD::rightInPlay() const { return issplitClicked && phase_ == TablePhase::PlayerTurn; }
-
 void GamePlayHUD::refreshPlayerTotals() {
     const auto inView = [](const Ref<platform::Text>& label) {
         const platform::Text* t = label.get();
         return t && t->gameObject().activeSelf();
     };
-    if (inView(playerScore)) showTotal(playerScore, playerScore_, playerAcecardCount, unsplitInPlay());
+    if (inView(playerScore)) showTotal(playerScore, playerScore_, playerAcecardCount, inPlay(*this, Side::Player));
     if (!issplitClicked) return;  // the split totals still hold the opening cards' counts
-    if (inView(playerScoreSplit1)) showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, leftInPlay());
+    if (inView(playerScoreSplit1)) showTotal(playerScoreSplit1, playerScoreSplit_1, playerAcecardCount1, inPlay(*this, Side::Left));
     if (inView(playerScoreSplit2))
-        showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, rightInPlay());
+        showTotal(playerScoreSplit2, playerScoreSplit_2, playerAcecardCount2, inPlay(*this, Side::Right));
 }
 
 void GamePlayHUD::clearScore(Ref<platform::Text>& label) {

@@ -173,9 +173,6 @@ private:
     void showTotal(platform::Ref<platform::Text>& label, int total, int softAces, bool inPlay);
     // Rewrites the player's totals in view, after a hand in play has changed.
     void refreshPlayerTotals();
-    bool unsplitInPlay() const;
-    bool leftInPlay() const;
-    bool rightInPlay() const;
     void enterPhase(TablePhase phase);
     void takeDealSpeed();
     void clearScore(platform::Ref<platform::Text>& label);

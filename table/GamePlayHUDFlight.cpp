@@ -128,7 +128,7 @@ Routine GamePlayHUD::cardFlight(Ref<Card> cardRef, Side side, CardKind kind) {
 void GamePlayHUD::showLandedTotal(Side side, CardKind kind, int opening, int total, int softAces, int count) {
     switch (side) {
         case Side::Player:
-            showTotal(playerScore, total, softAces, unsplitInPlay());
+            showTotal(playerScore, total, softAces, inPlay(*this, Side::Player));
             // Before a split the split totals hold each opening card's count.
             if (kind == CardKind::Opening && opening == 1) showScore(playerScoreSplit1, count);
             if (kind == CardKind::Opening && opening == 3) showScore(playerScoreSplit2, count);
@@ -138,8 +138,8 @@ void GamePlayHUD::showLandedTotal(Side side, CardKind kind, int opening, int tot
             if (kind == CardKind::Drawn) showScore(dealerScore, total);
             else if (opening == 2) showScore(dealerScore, count);
             break;
-        case Side::Left: showTotal(playerScoreSplit1, total, softAces, leftInPlay()); break;
-        case Side::Right: showTotal(playerScoreSplit2, total, softAces, rightInPlay()); break;
+        case Side::Left: showTotal(playerScoreSplit1, total, softAces, inPlay(*this, Side::Left)); break;
+        case Side::Right: showTotal(playerScoreSplit2, total, softAces, inPlay(*this, Side::Right)); break;
     }
 }
 

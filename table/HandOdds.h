@@ -24,6 +24,8 @@ public:
     // Everything worked out so far stays valid: it is keyed by the unseen cards.
     void setUnseen(const UnseenCards& unseen) { unseen_ = unseen; }
     int dealerUpCount() const { return up_; }
+    // What everything worked out so far holds on to.
+    std::size_t bytes() const { return memo_.bytes() + dealer_.bytes(); }
 
     // The unsplit hand, total below 21.
     double stand(int total);

@@ -127,6 +127,19 @@ HandState withLeftHandDone(const HandState& before) {
     return s;
 }
 
+bool inPlay(const HandState& s, Side side) {
+    switch (side) {
+        case Side::Player:
+            return !s.issplitClicked && !s.isDoubleDownClicked &&
+                   (s.phase_ == TablePhase::Dealing || s.phase_ == TablePhase::PlayerTurn);
+        case Side::Left: return s.issplitClicked && !s.isLeftPlayerDone && s.phase_ == TablePhase::PlayerTurn;
+        // The right hand waits its turn in play: it still takes cards later.
+        case Side::Right: return s.issplitClicked && s.phase_ == TablePhase::PlayerTurn;
+        case Side::Dealer: return false;
+    }
+    return false;
+}
+
 // ---- what follows a card's landing ----
 
 bool naturalDealt(const HandState& s) {

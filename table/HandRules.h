@@ -49,6 +49,8 @@ HandState withSplitOffer(const HandState& s);
 HandState withLeftHandDone(const HandState& s);
 
 inline bool isBust(int total) { return total > 21; }
+// The hand of `side` is still being played: a soft total then shows both its counts.
+bool inPlay(const HandState& s, Side side);
 // The dealer draws on 16 or less and stands on every 17, soft 17 included.
 inline bool dealerMustDraw(int dealerTotal) { return dealerTotal <= 16; }
 

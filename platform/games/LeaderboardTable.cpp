@@ -37,9 +37,25 @@ constexpr const char* kRow = "SELECT score, coalesce(name, player) FROM scores W
 constexpr const char* kAhead =
     "SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND score > ?2) + "
     "(SELECT count(*) FROM scores WHERE board = ?1 AND score = ?2 AND player < ?3)";
+// The rows ahead of (?2, ?4) in rank order that are not ahead of (?3, ?4),
+// for ?3 above ?2: those a climb passes, at most ?5 of them.
+constexpr const char* kPassed =
+    "SELECT count(*) FROM (SELECT 1 FROM scores WHERE board = ?1 AND score >= ?2 AND score <= ?3 "
+    "AND NOT (score = ?2 AND player >= ?4) AND NOT (score = ?3 AND player <= ?4) LIMIT ?5)";
 constexpr const char* kRename = "UPDATE scores SET name = ?2 WHERE player = ?1";
 // Changes when another connection commits to the file.
 constexpr const char* kDataVersion = "PRAGMA data_version";
+
+// In the browser build a thread's file reads are served by the main thread,
+// which would be waiting on the count: there the rank is counted on the loop.
+std::unique_ptr<RankCounter> rankCounterFor(const std::filesystem::path& file) {
+#if defined(__EMSCRIPTEN__)
+    (void)file;
+    return nullptr;
+#else
+    return std::make_unique<RankCounter>(file.string());
+#endif
+}
 
 std::string cut(const std::string& player) { return player.substr(0, LeaderboardTable::kMaxPlayerBytes); }
 
@@ -96,7 +112,7 @@ std::unique_ptr<LeaderboardTable> LeaderboardTable::open(const fs::path& file) {
     std::string error;
     if (t->openFile(file.string(), error)) {
         t->persistent_ = true;
-        t->ranks_ = std::make_unique<RankCounter>(file.string());
+        t->ranks_ = rankCounterFor(file);
         t->startCheck();
         return t;
     }
@@ -150,8 +166,8 @@ void LeaderboardTable::replace(std::string error) {
             if (openFile(file.string(), again)) {
                 persistent_ = true;
                 sqlite3_exec(db_.get(), kIndex, nullptr, nullptr, nullptr);  // a new file: at once
-                ranks_ = std::make_unique<RankCounter>(file.string());
-                ranks_->fileReady();
+                ranks_ = rankCounterFor(file);
+                if (ranks_) ranks_->fileReady();
                 return;
             }
             close();
@@ -169,6 +185,7 @@ void LeaderboardTable::close() {
     top_.reset();
     row_.reset();
     ahead_.reset();
+    passed_.reset();
     rename_.reset();
     dataVersion_.reset();
     db_.reset();
@@ -204,9 +221,10 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     top_ = prepareStatement(raw, kTop);
     row_ = prepareStatement(raw, kRow);
     ahead_ = prepareStatement(raw, kAhead);
+    passed_ = prepareStatement(raw, kPassed);
     rename_ = prepareStatement(raw, kRename);
     dataVersion_ = prepareStatement(raw, kDataVersion);
-    if (!upsert_ || !top_ || !row_ || !ahead_ || !rename_ || !dataVersion_) return fail();
+    if (!upsert_ || !top_ || !row_ || !ahead_ || !passed_ || !rename_ || !dataVersion_) return fail();
     if (sqlite3_step(dataVersion_.get()) == SQLITE_ROW) seenVersion_ = sqlite3_column_int64(dataVersion_.get(), 0);
     sqlite3_reset(dataVersion_.get());
     // Reports run on the main loop: while another program holds the file a
@@ -222,6 +240,12 @@ bool LeaderboardTable::report(const std::string& board, const std::string& playe
     if (!upsert_) return false;
     std::string p = cut(player);
     std::string n = cut(name);
+    // The kept rank of the player who reports, from before the report.
+    std::optional<RankCounter::Count> before;
+    if (ranks_ && ranks_->tracks(board, p)) {
+        noticeOtherWriters();
+        before = ranks_->ready();
+    }
     sqlite3_reset(upsert_.get());
     sqlite3_bind_text(upsert_.get(), 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
     sqlite3_bind_blob(upsert_.get(), 2, p.data(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
@@ -236,7 +260,15 @@ bool LeaderboardTable::report(const std::string& board, const std::string& playe
         Log::error("leaderboard: a score cannot be kept (", sqlite3_errmsg(db_.get()), ")");
         return false;
     }
-    if (ranks_) ranks_->changed();
+    if (!ranks_) return true;
+    if (before && score <= before->score) return true;  // the best stays: no row moved
+    // A climb past a few rows is counted here; past many, off the loop.
+    if (before)
+        if (auto passed = passedHere(board, p, before->score, score)) {
+            ranks_->changed({score, before->ahead - *passed});
+            return true;
+        }
+    ranks_->changed();
     return true;
 }
 
@@ -320,6 +352,22 @@ std::optional<std::int64_t> LeaderboardTable::aheadCountedHere(const std::string
     if (sqlite3_step(ahead_.get()) == SQLITE_ROW) ahead = sqlite3_column_int64(ahead_.get(), 0);
     sqlite3_reset(ahead_.get());
     return ahead;
+}
+
+std::optional<std::int64_t> LeaderboardTable::passedHere(const std::string& board, const std::string& player,
+                                                        std::int64_t from, std::int64_t to) {
+    sqlite3_stmt* q = passed_.get();
+    sqlite3_reset(q);
+    sqlite3_bind_text(q, 1, board.data(), static_cast<int>(board.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(q, 2, from);
+    sqlite3_bind_int64(q, 3, to);
+    sqlite3_bind_blob(q, 4, player.data(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(q, 5, kMostPassedHere);
+    std::optional<std::int64_t> passed;
+    if (sqlite3_step(q) == SQLITE_ROW) passed = sqlite3_column_int64(q, 0);
+    sqlite3_reset(q);
+    if (passed && *passed >= kMostPassedHere) return std::nullopt;
+    return passed;
 }
 
 }  // namespace platform

@@ -61,12 +61,17 @@ private:
     void noticeOtherWriters();
     std::optional<std::int64_t> aheadCountedHere(const std::string& board, const std::string& player,
                                                  std::int64_t score);
+    // The rows a player's climb from `from` to `to` passed, when there are
+    // fewer than kMostPassedHere (more are counted off the loop).
+    std::optional<std::int64_t> passedHere(const std::string& board, const std::string& player, std::int64_t from,
+                                           std::int64_t to);
+    static constexpr int kMostPassedHere = 2000;
 
     std::filesystem::path file_;
     std::unique_ptr<FileCheck> check_;
     std::unique_ptr<RankCounter> ranks_;  // only for a file: a board in memory is counted here
     SqliteDb db_;
-    SqliteStmt upsert_, top_, row_, ahead_, rename_, dataVersion_;
+    SqliteStmt upsert_, top_, row_, ahead_, passed_, rename_, dataVersion_;
     std::int64_t seenVersion_ = -1;
     std::filesystem::path movedAside_;
     bool persistent_ = false;

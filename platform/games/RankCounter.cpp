@@ -55,6 +55,24 @@ void RankCounter::changed() {
     wake_.notify_all();
 }
 
+void RankCounter::changed(Count now) {
+    std::lock_guard lock(mutex_);
+    ++wanted_;  // a count under way is of the file before this change
+    done_ = wanted_;
+    result_ = now;
+}
+
+bool RankCounter::tracks(const std::string& board, const std::string& player) {
+    std::lock_guard lock(mutex_);
+    return tracking_ && board_ == board && player_ == player;
+}
+
+std::optional<RankCounter::Count> RankCounter::ready() {
+    std::lock_guard lock(mutex_);
+    if (!tracking_ || done_ != wanted_) return std::nullopt;
+    return result_;
+}
+
 std::optional<RankCounter::Count> RankCounter::current() {
     std::unique_lock lock(mutex_);
     wake_.wait(lock, [&] { return stop_ || broken_ || !ready_ || !tracking_ || done_ == wanted_; });

@@ -33,6 +33,11 @@ public:
     void track(const std::string& board, const std::string& player);
     // The file has changed: the kept count is out of date, and a new one starts.
     void changed();
+    // The file has changed and the caller has worked out the new count itself.
+    void changed(Count now);
+    bool tracks(const std::string& board, const std::string& player);
+    // The kept count when it is up to date, without waiting.
+    std::optional<Count> ready();
     // The count for the file as it is now, waited for if it is still being made;
     // empty when the player has no row or this thread cannot read the file.
     std::optional<Count> current();

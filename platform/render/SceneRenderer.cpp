@@ -230,7 +230,13 @@ void SceneRenderer::issue(const DrawOp& op) {
 }
 
 void SceneRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Color color, SDL_BlendMode blend) {
-    ops_.push_back({tex, src, dst, color, blend});
+    SDL_FRect at = dst;
+    // A copy within half a pixel of its picture's size is placed on whole pixels at that size. The
+    // software renderer cuts a size down to whole pixels and would stretch it by one pixel: a
+    // filtered blit, slower and blurred.
+    if (tex && std::lround(at.w) == src.w && std::lround(at.h) == src.h)
+        at = {std::round(at.x), std::round(at.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+    ops_.push_back({tex, src, at, color, blend});
     ++stats_.copies;
 }
 

@@ -113,6 +113,34 @@ TEST_F(RendererTest, DrawsInHierarchyOrderWithWorldPositionScaleAndColour) {
     EXPECT_EQ(under.g, 255);
 }
 
+TEST_F(RendererTest, APictureWithinHalfAPixelOfItsSizeIsDrawnCrispAtThatSize) {
+    // One-pixel stripes: any stretching blends them into grey.
+    book.add("stripes", [](const std::string&, int w, int h) {
+        auto s = platform::render::makeSurface(w, h);
+        for (int x = 0; x < w; x += 2) {
+            SDL_Rect column{x, 0, 1, h};
+            SDL_FillRect(s.get(), &column, 0xFFFFFFFF);
+        }
+        return s;
+    });
+    // 101 x 61 canvas units at half scale: 50.5 x 30.5 pixels, painted 51 x 31, at x 245.25.
+    for (float x : {1.0f, 1.5f, -0.7f}) {
+        SCOPED_TRACE(x);
+        build([&] { rect("Stripes", nullptr, {x, 0}, {101, 61}, "stripes"); });
+        draw();
+        SDL_Surface* s = target.surface();
+        const int y = s->h / 2;
+        int white = 0, grey = 0;
+        for (int px = 230; px < 310; ++px) {
+            const int g = (static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + px] >> 8) & 0xFF;
+            white += g == 255;
+            grey += g != 0 && g != 255;
+        }
+        EXPECT_EQ(grey, 0);
+        EXPECT_EQ(white, 26);  // every painted column shown
+    }
+}
+
 TEST_F(RendererTest, AHorizontalFillShowsOnlyTheLeftPart) {
     platform::Image* bar = nullptr;
     build([&] {

@@ -169,6 +169,53 @@ TEST(Advisor, PositionsTheTableCannotShowGiveNoHint) {
     EXPECT_FALSE(advise(view(C::SIX, {C::TEN, C::SIX}), MoveSet{}).has_value());
 }
 
+// The advisor kept by the worker answers position after position against
+// one up card (the hands of a long run with the same up card, a split and
+// the hands after it): what it keeps stays bounded, and every value is the
+// one a fresh advisor gives.
+TEST(Advisor, AKeptAdvisorStaysBoundedAndValuesAsAFreshOne) {
+    struct Case {
+        const char* what;
+        TableView view;
+    };
+    TableView leftAfterSplit = view(C::ACE, {C::TWO, C::NINE});
+    leftAfterSplit.split = true;
+    leftAfterSplit.rightHand = {C::TWO};
+    TableView rightAfterSplit = view(C::ACE, {C::TWO, C::NINE, C::KING});
+    rightAfterSplit.split = true;
+    rightAfterSplit.leftDone = true;
+    rightAfterSplit.rightHand = {C::TWO, C::FIVE};
+    const Case cases[] = {
+        {"hard 12", view(C::ACE, {C::SEVEN, C::FIVE})},
+        {"a pair of twos", view(C::ACE, {C::TWO, C::TWO})},
+        {"the left hand after the split", leftAfterSplit},
+        {"the right hand after it", rightAfterSplit},
+        {"a pair of aces", view(C::ACE, {C::ACE, C::ACE})},
+        {"a pair of threes", view(C::ACE, {C::THREE, C::THREE})},
+        {"soft 13", view(C::ACE, {C::ACE, C::TWO})},
+        {"a hit to hard 14", view(C::ACE, {C::TWO, C::THREE, C::NINE})},
+    };
+    MoveAdvisor kept;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t keptBefore = kept.keptBytes();
+        MoveAdvisor one;
+        const auto fresh = one.advise(c.view, movesAllowedBy(c.view));
+        const auto again = kept.advise(c.view, movesAllowedBy(c.view));
+        ASSERT_TRUE(fresh.has_value() && again.has_value());
+        ASSERT_EQ(again->values.size(), fresh->values.size());
+        for (std::size_t i = 0; i < fresh->values.size(); ++i) {
+            EXPECT_EQ(again->values[i].move, fresh->values[i].move);
+            EXPECT_NEAR(again->values[i].value, fresh->values[i].value, 1e-12);
+        }
+        EXPECT_EQ(again->best, fresh->best);
+        // Tables grown past the bound are not carried into the next position.
+        if (keptBefore > MoveAdvisor::kKeptAtMost) {
+            EXPECT_EQ(kept.keptBytes(), one.keptBytes());
+        }
+    }
+}
+
 TEST(AdvisorHint, ListsTheAllowedMovesInOrderToFourDecimals) {
     Advice a;
     a.values = {{Move::Stand, -0.42}, {Move::Hit, -0.31249}, {Move::Double, -0.000049}, {Move::Surrender, -0.5}};

@@ -268,6 +268,39 @@ TEST(HandRules, EachMoveIsOpenOnlyWhereTheRulesAllowIt) {
     EXPECT_FALSE(doubledCardDue(split(pair)));
 }
 
+TEST(HandRules, AHandIsInPlayUntilItsTurnIsOver) {
+    const auto phase = [](HandState s, TablePhase p) {
+        s.phase_ = p;
+        return s;
+    };
+    const HandState plain = opened(R::TEN, R::TEN, R::SIX, R::NINE);
+    HandState doubled = plain;
+    doubled.isDoubleDownClicked = true;
+    const HandState split_ = split(opened(R::EIGHT, R::TEN, R::EIGHT, R::NINE));
+    struct Case {
+        const char* name;
+        HandState hand;
+        bool player, left, right;
+    };
+    const Case cases[] = {
+        {"the opening deal", phase(plain, TablePhase::Dealing), true, false, false},
+        {"the player's turn", plain, true, false, false},
+        {"doubled: its one card is its last", doubled, false, false, false},
+        {"the dealer's turn", phase(plain, TablePhase::DealerTurn), false, false, false},
+        {"after a split, the left hand plays and the right one waits", split_, false, true, true},
+        {"the left hand done", withLeftHandDone(split_), false, false, true},
+        {"the split hands' dealer turn", phase(withLeftHandDone(split_), TablePhase::DealerTurn), false, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(inPlay(c.hand, Side::Player), c.player);
+        EXPECT_EQ(inPlay(c.hand, Side::Left), c.left);
+        EXPECT_EQ(inPlay(c.hand, Side::Right), c.right);
+        EXPECT_FALSE(inPlay(c.hand, Side::Dealer));
+    }
+}
+
 TEST(HandRules, ANewHandForgetsTheCardsAndTheDoubleOfTheLast) {
     HandState s = hit(opened(R::SIX, R::TEN, R::FIVE, R::NINE), {R::KING});
     s.isDoubleDownClicked = true;

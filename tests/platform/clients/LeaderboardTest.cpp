@@ -367,6 +367,11 @@ TEST_F(GamesServiceTest, ThePlayersRankOnABigBoardFollowsEveryChange) {
         {"another program lowers a row ahead below the player",
          [&] { sql("UPDATE scores SET score = 5 WHERE board = 'cardova_coins' AND player = CAST('p0' AS BLOB)"); },
          "2403", "26005"},
+        {"the player climbs onto a tie, before the players after it",
+         [&] { games.reportScore(27000, kBoard, nullptr); }, "2302", "27000"},
+        {"the player climbs past most of the board at once",
+         [&] { games.reportScore(49005, kBoard, nullptr); }, "101", "49005"},
+        {"and past a few more", [&] { games.reportScore(49025, kBoard, nullptr); }, "99", "49025"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
