@@ -22,8 +22,6 @@
 namespace cardova {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // The real menu scene, started with a released version as the remote
 // settings would give it (empty: the key is absent) and local store links.
 testing::GameRun started(const std::string& released = "", const std::string& running = "") {
