@@ -68,7 +68,7 @@ Color heldColor(Color c) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
-    : renderer_(renderer), pictures_(pictures), fonts_(fonts), fitter_(fonts), textures_(renderer) {}
+    : renderer_(renderer), pictures_(pictures), fitter_(fonts), textures_(renderer) {}
 
 bool SceneRenderer::DrawOp::operator==(const DrawOp& o) const {
     return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&

@@ -88,7 +88,6 @@ private:
 
     SDL_Renderer* renderer_;
     const PictureBook& pictures_;
-    FontCache& fonts_;
     TextFitter fitter_;
     TextureCache textures_;
     std::set<std::string> reportedUnknown_;
