@@ -22,26 +22,8 @@ std::optional<platform::InstalledDeck> defaultDeck() {
     return platform::findInstalledDeck("/usr/share/carddecks", cardova::CardChoice::kDefaultDeck);
 }
 
-void BM_Deck_DefaultDeckAll53At1080_OnTheWorker(benchmark::State& state) {
-    const auto deck = defaultDeck();
-    if (!deck) {
-        state.SkipWithError("Debian's card decks are not installed");
-        return;
-    }
-    for (auto _ : state) {
-        platform::DeckFaces faces(cardova::app::openSvgDeck, cardova::content::art::deckElements());
-        faces.use(deck, true);
-        faces.prepare(kW, kH);
-        faces.waitUntilIdle();
-        if (!faces.active()) state.SkipWithError("the deck failed");
-    }
-}
-BENCHMARK(BM_Deck_DefaultDeckAll53At1080_OnTheWorker)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// The decks whose cards are placed by their outline (their painted extent
-// reaches off the card), each drawn whole: they take longer to measure.
-void allOfDeck(benchmark::State& state, const std::string& id) {
-    const auto deck = platform::findInstalledDeck("/usr/share/carddecks", id);
+// A whole deck drawn at 1080x1920 on the deck worker, start to idle.
+void drawWholeDeck(benchmark::State& state, const std::optional<platform::InstalledDeck>& deck) {
     if (!deck) {
         state.SkipWithError("the deck is not installed");
         return;
@@ -53,6 +35,15 @@ void allOfDeck(benchmark::State& state, const std::string& id) {
         faces.waitUntilIdle();
         if (!faces.active()) state.SkipWithError("the deck failed");
     }
+}
+
+void BM_Deck_DefaultDeckAll53At1080_OnTheWorker(benchmark::State& state) { drawWholeDeck(state, defaultDeck()); }
+BENCHMARK(BM_Deck_DefaultDeckAll53At1080_OnTheWorker)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The decks whose cards are placed by their outline (their painted extent
+// reaches off the card), each drawn whole: they take longer to measure.
+void allOfDeck(benchmark::State& state, const std::string& id) {
+    drawWholeDeck(state, platform::findInstalledDeck("/usr/share/carddecks", id));
 }
 const bool kDecksRegistered = [] {
     for (const char* id : {"svg-oxygen-white", "svg-jolly-royal", "svg-gm-paris"})

@@ -69,28 +69,22 @@ TEST_F(HudFirstFrame, BothPanelsShowTheSavedPlayerOnEveryFrameBetweenHomeAndTabl
     std::string tableSaved = kSaved;
     tableSaved.replace(tableSaved.find("HomeHUD"), 7, "TableHUD");
     // Every frame of the way to the table and back, as each is drawn.
-    for (int i = 0; i < 90; ++i) {
-        engine->frame(kFrame);
-        const std::string d = drawn();
-        if (d.find("button TableHUD") != std::string::npos) {
-            EXPECT_EQ(hudLines(d, "TableHUD"), tableSaved) << i;
+    const auto everyFrameShowsTheSaved = [&] {
+        for (int i = 0; i < 90; ++i) {
+            engine->frame(kFrame);
+            const std::string d = drawn();
+            if (d.find("button TableHUD") != std::string::npos) {
+                EXPECT_EQ(hudLines(d, "TableHUD"), tableSaved) << i;
+            }
+            if (d.find("button HomeHUD") != std::string::npos) {
+                EXPECT_EQ(hudLines(d, "HomeHUD"), kSaved) << i;
+            }
         }
-        if (d.find("button HomeHUD") != std::string::npos) {
-            EXPECT_EQ(hudLines(d, "HomeHUD"), kSaved) << i;
-        }
-    }
+    };
+    everyFrameShowsTheSaved();
     ASSERT_NE(drawn().find("button TableHUD"), std::string::npos);
     ASSERT_TRUE(press("BackButton"));
-    for (int i = 0; i < 90; ++i) {
-        engine->frame(kFrame);
-        const std::string d = drawn();
-        if (d.find("button TableHUD") != std::string::npos) {
-            EXPECT_EQ(hudLines(d, "TableHUD"), tableSaved) << i;
-        }
-        if (d.find("button HomeHUD") != std::string::npos) {
-            EXPECT_EQ(hudLines(d, "HomeHUD"), kSaved) << i;
-        }
-    }
+    everyFrameShowsTheSaved();
     EXPECT_NE(drawn().find("button HomeHUD"), std::string::npos);
 }
 
