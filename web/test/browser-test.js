@@ -17,7 +17,8 @@ const built = arg('site');
 const chromiumPath = arg('chromium');
 const shots = arg('shots');
 const withFigures = process.argv.includes('--figures');
-const port = Number(arg('port', '8765'));
+// CARDOVA_WEB_TEST_PORT lets two runs on one machine serve side by side.
+const port = Number(arg('port', process.env.CARDOVA_WEB_TEST_PORT || '8765'));
 const origin = `http://127.0.0.1:${port}`;
 const requestLog = path.join(shots, 'requests.log');
 fs.mkdirSync(shots, {recursive: true});
