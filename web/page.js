@@ -141,6 +141,7 @@ if (typeof window === 'object') (function () {
         // Open elsewhere: touch nothing, start nothing.
         shown('cardova-elsewhere');
         Module.canvas.hidden = true;
+        $('cardova-shell').hidden = true;
         return;
       }
       if (got[1] !== null) FS.writeFile('/settings.json', got[1]);
@@ -175,6 +176,7 @@ if (typeof window === 'object') (function () {
     listen();
   };
   Module.cardovaFirstFrame = function () {
+    $('cardova-shell').hidden = true;
     window.cardova.firstFrame = performance.now();
   };
   Module.cardovaShareClosed = function () { _cardova_share_closed(); _cardova_wake(); };
