@@ -39,6 +39,15 @@ CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
     }
     scene_ = std::make_unique<platform::render::SceneRenderer>(renderer_.get(), art.pictures(), art.fonts());
     scene_->setOutputKeepsPicture(true);
+    app::GameArt::paintCardsAhead(*scene_);
+}
+
+bool CanvasScreen::paintAhead(double budgetMs) {
+    if (!scene_) return false;
+    const double start = emscripten_get_now();
+    bool more = scene_->paintAhead();
+    while (more && emscripten_get_now() - start < budgetMs) more = scene_->paintAhead();
+    return more;
 }
 
 bool CanvasScreen::drawIfChanged(const platform::Scene& scene, double time, platform::Ref<platform::GameObject> held) {
