@@ -28,6 +28,8 @@ public:
     // Milliseconds the last presented frame took to draw and to present.
     double drawMs() const { return drawMs_; }
     double presentMs() const { return presentMs_; }
+    // Pictures the last presented frame had to paint, not found painted ahead or kept.
+    int painted() const { return scene_ ? scene_->lastStats().painted : 0; }
 
 private:
     int width_, height_;

@@ -138,6 +138,7 @@ void WebGame::frame(double nowMs) {
         if (presented) {
             figures_.lastDrawMs = screen_->drawMs();
             figures_.lastPresentMs = screen_->presentMs();
+            figures_.picturesPainted += screen_->painted();
             if (figures_.frameMs.size() < 2000) figures_.frameMs.push_back(screen_->drawMs() + screen_->presentMs());
             if (screen_->drawMs() + screen_->presentMs() > figures_.slowestMs) {
                 figures_.slowestMs = screen_->drawMs() + screen_->presentMs();

@@ -299,7 +299,7 @@ bool SceneRenderer::paintAhead() {
         appendNumbers(key, {w, h});
         const TextureCache::Entry* hit = textures_.find(key);
         const bool painted = !hit || hit->stale();
-        if (painted) picture(id, w, h);  // leaves its key in key_
+        if (painted) paint(key, id, w, h);
         textures_.keep(key);
         if (painted) return ahead_ < paintAhead_.size();
     }
@@ -312,6 +312,11 @@ const TextureCache::Entry* SceneRenderer::picture(const std::string& id, int w, 
     key.assign(id);
     appendNumbers(key, {w, h});
     if (const auto* hit = textures_.find(key); hit && !hit->stale()) return hit;
+    ++stats_.painted;
+    return paint(key, id, w, h);
+}
+
+const TextureCache::Entry* SceneRenderer::paint(const std::string& key, const std::string& id, int w, int h) {
     PictureBook::Painted p = pictures_.paintTracked(id, w, h);
     bool opaque = p.surface && isOpaque(*p.surface);
     return textures_.put(key, std::move(p.surface), opaque, p.revision, p.paintedAt);

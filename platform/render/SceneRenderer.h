@@ -60,6 +60,7 @@ public:
     struct Stats {
         int elements = 0;
         int copies = 0;
+        int painted = 0;  // pictures painted for this draw, not found ready
     };
     const Stats& lastStats() const { return stats_; }
     // The fit of the canvas on the output as of the last draw.
@@ -93,6 +94,7 @@ private:
     void drawCaret(float x, const SDL_FRect& area, const Text& text, float height);
     void fillRect(const SDL_FRect& r, Color c);
     const TextureCache::Entry* picture(const std::string& id, int w, int h);
+    const TextureCache::Entry* paint(const std::string& key, const std::string& id, int w, int h);
 
     SDL_Renderer* renderer_;
     const PictureBook& pictures_;

@@ -349,7 +349,8 @@ async function firstFrame(browser, throttle) {
     const at = (q) => ms.length ? ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(1) : '-';
     figure(`frames of the deal, CPU 4x slower, draw and present: median ${at(0.5)} ms, 90% ${at(0.9)} ms, ` +
            `slowest ${slow.deal.slowestMs.toFixed(1)} ms (draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ` +
-           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms`);
+           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms, ` +
+           `${slow.deal.picturesPainted} pictures painted in them`);
     stopServer();
   }
   await browser.close();
