@@ -56,7 +56,7 @@ app::GameHost::Setup webSetup(platform::DeploymentSettings settings, bool& withM
 WebGame* WebGame::running() { return theGame; }
 
 WebGame::WebGame(const app::Options& options, platform::DeploymentSettings settings)
-    : host_(options, webSetup(std::move(settings), withMusic_)), sync_(options.dataFolder()) {
+    : host_(options, webSetup(std::move(settings), withMusic_)) {
     theGame = this;
     if (withMusic_) music_.emplace();  // after the engine, which receives it
     input_ = std::make_unique<app::InputRouter>(host_.engine());
@@ -119,7 +119,7 @@ void WebGame::frame(double nowMs) {
     lastMs_ = nowMs;
     host_.step(dt);
     ++figures_.framesRun;
-    sync_.afterFrame();
+    sync_.afterFrame(engine.prefs().saves());
     figures_.syncs = sync_.syncs();
     if (engine.quitRequested()) {
         closed_ = true;

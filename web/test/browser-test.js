@@ -60,6 +60,7 @@ if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 const seen = [];  // every address the browser asked for, pages and service worker alike
+const answeredHere = new Set();  // addresses off the machine that the test answered itself (a link's new tab)
 function watch(context) {
   context.on('request', (r) => seen.push(r.url()));
   context.on('serviceworker', (w) => seen.push('(service worker) ' + w.url()));
@@ -243,20 +244,6 @@ async function firstFrame(browser, throttle) {
     await page.reload();
     await started(page);
 
-    // A browser that keeps nothing: the game plays on, and one line says so.
-    const noStore = await browser.newContext(phone);
-    watch(noStore);
-    await noStore.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
-    const bare = await noStore.newPage();
-    await bare.goto(origin + '/');
-    await started(bare);
-    await tap(bare, 'PlayButton');
-    await waitFor(bare, 'DealButton');
-    const note = await bare.evaluate(() => { const l = document.getElementById('cardova-line'); return l.hidden ? '' : l.textContent; });
-    await shot(bare, 'no-storage');
-    check('without storage the game plays on with one line on screen', /kept only until the page closes/.test(note), note);
-    await noStore.close();
-
     // Landscape: the portrait table between bars.
     await page.setViewportSize({width: 844, height: 390});
     await sleep(500);
@@ -309,6 +296,11 @@ async function firstFrame(browser, throttle) {
   }
   await context.close();
 
+  // The system services a phone has: share sheet, clipboard, links, sound, storage.
+  await require('./phone-checks')({chromiumPath, flags, origin, phone, watch, check, shot, waitFor, tap, dump, until,
+                                   started, labels, balance, button, answeredHere})
+    .catch((e) => check('the phone services', false, e.message));
+
   if (withFigures) {
     await startServer();
     const wasm = path.join(built, 'cardova.wasm');
@@ -334,9 +326,11 @@ async function firstFrame(browser, throttle) {
   stopServer();
 
   const log = fs.readFileSync(requestLog, 'utf8').trim().split('\n').filter(Boolean);
-  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u));
+  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u) &&
+                                  !answeredHere.has(u));
   check('no request leaves 127.0.0.1', away.length === 0 && log.every((l) => l.startsWith('127.0.0.1 ')),
-        `${seen.length} requests seen, ${log.length} served` + (away.length ? '; away: ' + away.join(' ') : ''));
+        `${seen.length} requests seen, ${log.length} served, ${answeredHere.size} answered by the test itself` +
+        (away.length ? '; away: ' + away.join(' ') : ''));
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((e) => {
