@@ -59,9 +59,10 @@ if (typeof window === 'object') (function () {
     });
   }
 
+  // The game plays on in memory; one line says that nothing is kept.
   function memoryOnly(why) {
     Module.cardovaStorageOk = false;
-    line(why + ': this game is kept only until the page closes.');
+    line(why);
   }
 
   // --- The data folder's copy in IndexedDB, in IDBFS's own layout (one entry
@@ -85,8 +86,8 @@ if (typeof window === 'object') (function () {
     if (!Module.cardovaStorageOk) return;
     var name = (e && e.name) || String(e);
     console.log('cardova: the saved game cannot be written to IndexedDB (' + name + '); it is kept in memory');
-    memoryOnly(name === 'QuotaExceededError' ? 'The browser\'s storage is full, so nothing more is saved'
-                                             : 'The browser stopped keeping saved games, so nothing more is saved');
+    memoryOnly(name === 'QuotaExceededError' ? 'Storage is full: nothing more is saved'
+                                             : 'Saving has stopped: nothing more is saved');
   }
   // Puts what changed since the last call into IndexedDB, all in one
   // transaction, every request made and the commit asked for before this
@@ -125,7 +126,7 @@ if (typeof window === 'object') (function () {
   function openDataFolder() {
     FS.mkdir(DATA);
     if (typeof indexedDB === 'undefined' || !indexedDB) {
-      memoryOnly('This browser keeps no saved games');
+      memoryOnly('This browser cannot save the game');
       return Promise.resolve();
     }
     return new Promise(function (done) {
@@ -133,7 +134,7 @@ if (typeof window === 'object') (function () {
         FS.mount(IDBFS, {}, DATA);
         FS.syncfs(true, function (err) {
           // IDBFS can miss a refused open: without its database nothing is kept.
-          if (err || !IDBFS.dbs[DATA]) memoryOnly('This browser refuses to keep saved games');
+          if (err || !IDBFS.dbs[DATA]) memoryOnly('Saving is refused: nothing is saved');
           else {
             Module.cardovaStorageOk = true;
             copied = folderNow();
@@ -141,7 +142,7 @@ if (typeof window === 'object') (function () {
           done();
         });
       } catch (e) {
-        memoryOnly('This browser refuses to keep saved games');
+        memoryOnly('Saving is refused: nothing is saved');
         done();
       }
     }).then(function () {

@@ -83,6 +83,12 @@ module.exports = async function phoneChecks(t) {
     const l = document.getElementById('cardova-line');
     return l.hidden ? '' : l.textContent;
   });
+  // The line is whole on one line of the phone's width, and takes no taps.
+  const lineFits = (page) => page.read(() => {
+    const l = document.getElementById('cardova-line'), st = getComputedStyle(l);
+    const lines = (l.clientHeight - parseFloat(st.paddingTop) - parseFloat(st.paddingBottom)) / parseFloat(st.lineHeight);
+    return !l.hidden && Math.round(lines) === 1 && l.scrollWidth <= l.clientWidth && st.pointerEvents === 'none';
+  });
   // The longest text the chooser shows: the invitation itself.
   const invitation = (d) => {
     const lines = d.split('\n');
@@ -214,11 +220,11 @@ module.exports = async function phoneChecks(t) {
 
     // --- Storage the browser refuses: the game plays a hand on, with one line on screen.
     const refused = [
-      {name: 'no IndexedDB', line: /keeps no saved games/,
+      {name: 'no IndexedDB', line: /^This browser cannot save the game$/,
        init: () => Object.defineProperty(window, 'indexedDB', {value: undefined})},
-      {name: 'IndexedDB denied (blocked site data)', line: /refuses to keep/,
+      {name: 'IndexedDB denied (blocked site data)', line: /^Saving is refused: nothing is saved$/,
        init: () => { IDBFactory.prototype.open = function () { throw new DOMException('access denied', 'SecurityError'); }; }},
-      {name: 'IndexedDB open fails', line: /refuses to keep/,
+      {name: 'IndexedDB open fails', line: /^Saving is refused: nothing is saved$/,
        init: () => {
          // A newer database of the same name: the game's open fails with a VersionError.
          const r = indexedDB.open('/data', 1000);
@@ -232,9 +238,9 @@ module.exports = async function phoneChecks(t) {
       const h = await hand(page);
       const said = await note(page);
       if (row === refused[1]) await shot(page, 'storage-refused');
-      check(`${row.name}: the game plays on, with one line on screen`, row.line.test(said) &&
-            /kept only until the page closes/.test(said) && h.shown === h.expected,
-            `"${said}"; balance ${h.before} -> ${h.shown}, expected ${h.expected}`);
+      check(`${row.name}: the game plays on, with one line on screen`, row.line.test(said) && await lineFits(page) &&
+            h.shown === h.expected,
+            `"${said}"${await lineFits(page) ? '' : ' (not one whole line)'}; balance ${h.before} -> ${h.shown}, expected ${h.expected}`);
       await page.close();
     }
 
@@ -257,6 +263,7 @@ module.exports = async function phoneChecks(t) {
       await page.read(() => { window.__full = true; });
       const two = await hand(page);
       const lineAfter = await note(page);
+      const fits = await lineFits(page);
       await shot(page, 'storage-full');
       const three = await hand(page);
       const lineLater = await note(page);
@@ -269,10 +276,10 @@ module.exports = async function phoneChecks(t) {
       const kept = balance(labels(await dump(page)));
       const lineNext = await note(page);
       check('storage full: one line, the game plays on in memory, the last whole save is kept',
-            lineBefore === '' && /storage is full/.test(lineAfter) && lineLater === lineAfter && said === 1 &&
+            lineBefore === '' && /^Storage is full: nothing more is saved$/.test(lineAfter) && fits && lineLater === lineAfter && said === 1 &&
             one.shown === one.expected && two.shown === two.expected && three.shown === three.expected &&
             kept === one.shown && lineNext === '',
-            `line before "${lineBefore}", after "${lineAfter}", later "${lineLater}" (said ${said} time(s)); ` +
+            `line before "${lineBefore}", after "${lineAfter}" (${fits ? 'one whole line' : 'not one whole line'}), later "${lineLater}" (said ${said} time(s)); ` +
             `balances ${one.shown}, ${two.shown}, ${three.shown} (expected ${one.expected}, ${two.expected}, ${three.expected}); ` +
             `next visit ${kept}, line "${lineNext}"`);
       await page.close();
