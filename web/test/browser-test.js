@@ -240,7 +240,9 @@ async function firstFrame(browser, throttle) {
     await page.goBack();
     const closed = await page.waitForSelector('#cardova-closed:not([hidden])', {timeout: 10000}).then(() => true, () => false);
     await shot(page, 'closed');
-    check('the back button quits to the closing screen', closed);
+    // The closing screen alone: the table's last picture is gone from under it.
+    const tableShown = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).display !== 'none');
+    check('the back button quits to the closing screen', closed && !tableShown, tableShown ? 'the table still shows under it' : '');
     await page.reload();
     await started(page);
 
