@@ -245,6 +245,7 @@ async function firstFrame(browser, throttle) {
     check('the back button quits to the closing screen', closed && !tableShown, tableShown ? 'the table still shows under it' : '');
     await page.reload();
     await started(page);
+    await waitFor(page, 'PlayButton');  // past the splash
 
     // Landscape: the portrait table between bars.
     await page.setViewportSize({width: 844, height: 390});
@@ -258,6 +259,8 @@ async function firstFrame(browser, throttle) {
     // A new build replaces the kept copy on the next visit: this visit finds
     // the new worker, which waits until the page closes; the next is of the new build.
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page's own look for a new worker is over before the new build is made.
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     const swFile = path.join(site, 'sw.js');
     fs.writeFileSync(swFile, fs.readFileSync(swFile, 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next-build'"));
     const indexFile = path.join(site, 'index.html');
@@ -299,9 +302,11 @@ async function firstFrame(browser, throttle) {
   await context.close();
 
   // The system services a phone has: share sheet, clipboard, links, sound, storage.
+  await startServer();
   await require('./phone-checks')({chromiumPath, flags, origin, phone, watch, check, shot, waitFor, tap, dump, until,
                                    started, labels, balance, button, answeredHere})
     .catch((e) => check('the phone services', false, e.message));
+  stopServer();
 
   if (withFigures) {
     await startServer();

@@ -106,8 +106,10 @@ module.exports = async function phoneChecks(t) {
     await sleep(1500);
     await beforeStand();
     await tap(page, 'StandButton');
-    const settled = await until(page, (d) => button(d, 'DealButton') && !button(d, 'StandButton'), 'the hand settles', 30);
-    const net = labels(settled).map((l) => /^"([+−±])([0-9]+)"$/.exec(l)).find(Boolean);
+    const netOf = (d) => labels(d).map((l) => /^"([+−±])([0-9]+)"$/.exec(l)).find(Boolean);
+    const settled = await until(page, (d) => button(d, 'DealButton') && !button(d, 'StandButton') && netOf(d),
+                                'the hand settles with its net figure', 30);
+    const net = netOf(settled);
     const sign = net ? (net[1] === '−' ? -1 : net[1] === '+' ? 1 : 0) : NaN;
     await sleep(1500);  // the count-up ends
     return {before, expected: before + sign * (net ? Number(net[2]) : NaN), shown: balance(labels(await dump(page)))};
