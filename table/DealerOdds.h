@@ -39,6 +39,9 @@ struct DealerEndings {
     struct Group {
         std::uint32_t begin = 0, end = 0;
         std::uint8_t part = kUsual, bucket = 0, cards = 0;
+        bool endsRun = true;  // the next group is of another part or final total
+        // Where the endings that take no more aces than [n] end, to a whole block.
+        std::array<std::uint32_t, 5> endWithAces{};
     };
     std::vector<Group> groups;
     // copies[kind][ending]: cards of that kind the ending takes.
@@ -76,6 +79,8 @@ public:
         // Nothing is worked out from these cards, so their weights need not be kept.
         return learn(unseen, Keep::OddsOnly);
     }
+    // The odds for these cards when they are worked out already.
+    const DealerOutcomes* known(std::uint32_t code) const { return memo_.find(code); }
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
     void passThrough(const UnseenCards& unseen) { follow(unseen); }
