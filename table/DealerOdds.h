@@ -17,8 +17,8 @@ struct DealerFinish {
 // The dealer's odds for one set of unseen cards under both rules: as usual,
 // and forced to take one card after the hole card.
 struct DealerOutcomes {
+    DealerFinish forced;  // first: a finished hand reads only these
     DealerFinish usual;
-    DealerFinish forced;
 };
 
 // Every way the dealer's hand can end from one up card: the multiset of
@@ -109,7 +109,8 @@ private:
     const DealerEndings& endings_;
     std::vector<Link> chain_;  // each set inside the one before
     std::size_t depth_ = 0;    // links in use
-    FlatMemo<DealerOutcomes> memo_{1u << 8};
+    // The forced odds share their slot's first line with the key.
+    FlatMemo<DealerOutcomes, 128> memo_{1u << 8};
 };
 
 }  // namespace cardova

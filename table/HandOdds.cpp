@@ -41,6 +41,18 @@ double expect(const DealerFinish& f, const SettleReturns::Row& returns, double s
     return v;
 }
 
+// c / n for every count of one kind and every number of unseen cards,
+// worked out once: the same figures, with no division per card.
+constexpr int kMostOfAKind = 16, kMostUnseen = 52;
+constexpr auto kShares = [] {
+    std::array<std::array<double, kMostOfAKind + 1>, kMostUnseen + 1> t{};
+    for (int n = 1; n <= kMostUnseen; ++n)
+        for (int c = 0; c <= kMostOfAKind; ++c)
+            t[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] = static_cast<double>(c) / n;
+    return t;
+}();
+double shareOf(int c, int n) { return kShares[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]; }
+
 double meanOf(const DealerFinish& f, const SettleReturns::Row& returns) {
     double v = 0.0;
     for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * returns[i];
@@ -89,7 +101,7 @@ double HandOdds::overNextCard(int total, int softAces, F&& valueAfter) {
         int t = total, s = softAces;
         addByAceRule(t, s, UnseenCards::countOf(kind));
         unseen_.take(kind);
-        sum += static_cast<double>(c) / n * valueAfter(t, s);
+        sum += shareOf(c, n) * valueAfter(t, s);
         unseen_.putBack(kind);
     }
     return sum;
@@ -207,16 +219,17 @@ double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
     // already: ask for all of it first, read what is known in one go, so the
     // waits overlap, and only then work out the rest, card by card.
     struct Next {
-        int total = 0, soft = 0;
-        bool known = false;
-        double value = 0.0;
+        int total, soft;
+        bool known;
+        double value;
     };
-    std::array<Next, UnseenCards::kKinds> next{};
+    std::array<Next, UnseenCards::kKinds> next;  // filled for the kinds left
     for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
         if (unseen_.left(kind) == 0) continue;
         Next& x = next[static_cast<std::size_t>(kind)];
         x.total = rightTotal;
         x.soft = rightSoftAces;
+        x.known = false;
         addByAceRule(x.total, x.soft, UnseenCards::countOf(kind));
         const std::uint32_t code = unseen_.codeWithout(kind);
         if (x.total < 21)
@@ -256,7 +269,7 @@ double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
                                    : expect(dealer_.outcomesAtEnd(unseen_).forced, x.total > 21 ? over : at21, 2.0);
             unseen_.putBack(kind);
         }
-        sum += static_cast<double>(c) / n * x.value;
+        sum += shareOf(c, n) * x.value;
     }
     return sum;
 }
