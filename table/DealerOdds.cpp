@@ -327,7 +327,16 @@ DealerOdds::Link& DealerOdds::follow(const UnseenCards& unseen) {
 // dealer's odds for the link's cards on the way.
 DealerOutcomes DealerOdds::weigh(std::size_t link, Keep keep) {
     const std::size_t from = link - 1;
-    if (!chain_[from].weighed) weigh(from, Keep::Weights);
+    if (!chain_[from].weighed) {
+        // Its odds come on the way: keep them for when they are asked for.
+        const DealerOutcomes odds = weigh(from, Keep::Weights);
+        Link& l = chain_[from];
+        if (!l.known) {
+            l.odds = odds;
+            l.known = true;
+            memo_.put(l.code, odds);
+        }
+    }
     Link& to = chain_[link];
     const Link& base = chain_[from];
 
