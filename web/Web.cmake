@@ -69,7 +69,10 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/BrowserSvgDeck\\.cpp$")
 add_executable(cardova ${WEB_SOURCES})
 target_link_libraries(cardova PRIVATE cardova_app)
-target_link_options(cardova PRIVATE ${WEB_LINK} -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
+# In the page the pool's workers load the program beside main rather than
+# before it: main starts as soon as the program is compiled, and a thread
+# started before its worker has loaded runs once it has.
+target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_DELAY_LOAD=1 -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
                     -sMODULARIZE=0 -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS,IDBFS,ENV,addRunDependency,removeRunDependency]
                     -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
                     --pre-js ${CMAKE_SOURCE_DIR}/web/page.js

@@ -25,7 +25,8 @@ fs.mkdirSync(shots, {recursive: true});
 // A copy of the site is served, so that a "new build" can be made of it.
 const site = path.join(shots, 'site');
 fs.rmSync(site, {recursive: true, force: true});
-fs.cpSync(built, site, {recursive: true});
+// Timestamps kept: the server sends a compressed copy only when it is newer than its file.
+fs.cpSync(built, site, {recursive: true, preserveTimestamps: true});
 fs.writeFileSync(requestLog, '');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
