@@ -79,6 +79,9 @@ target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_DELAY_LOAD=1 -sEN
                     --preload-file ${CARDOVA_WEB_DATA}@/)
 set_target_properties(cardova PROPERTIES SUFFIX ".js")
 set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+# The data is packed at the link: fonts cut again must link again.
+file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS ${CARDOVA_WEB_DATA}/*)
+set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${WEB_DATA_FILES})
 
 # The unit tests as wasm under node, on the machine's own files. What needs a
 # local server (no sockets here) or the desktop's libcurl clients does not

@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr float kMaxFrame = 0.1f;  // a long stall (a hidden tab) must not fling every tween to its end
+constexpr double kPaintAheadMs = 6;  // of a frame that shows nothing new, spent painting cards ahead
 WebGame* theGame = nullptr;
 
 void wakeOnMain() {
@@ -66,7 +67,7 @@ app::GameHost::Setup webSetup(platform::DeploymentSettings settings, platform::L
 WebGame* WebGame::running() { return theGame; }
 
 WebGame::WebGame(const app::Options& options, platform::DeploymentSettings settings)
-    : host_(options, webSetup(std::move(settings), sound_)), sync_(options.dataFolder()) {
+    : host_(options, webSetup(std::move(settings), sound_)) {
     theGame = this;
     music_.emplace();  // after the engine, which receives it
     app::StartupTrace::mark("music worker");
@@ -139,7 +140,7 @@ void WebGame::frame(double nowMs) {
     lastMs_ = nowMs;
     host_.step(dt);
     ++figures_.framesRun;
-    sync_.afterFrame();
+    sync_.afterFrame(engine.prefs().saves());
     figures_.syncs = sync_.syncs();
     if (engine.quitRequested()) {
         closed_ = true;
@@ -157,6 +158,7 @@ void WebGame::frame(double nowMs) {
         if (presented) {
             figures_.lastDrawMs = screen_->drawMs();
             figures_.lastPresentMs = screen_->presentMs();
+            figures_.picturesPainted += screen_->painted();
             if (figures_.frameMs.size() < 2000) figures_.frameMs.push_back(screen_->drawMs() + screen_->presentMs());
             if (screen_->drawMs() + screen_->presentMs() > figures_.slowestMs) {
                 figures_.slowestMs = screen_->drawMs() + screen_->presentMs();
@@ -173,9 +175,11 @@ void WebGame::frame(double nowMs) {
             }
         }
     }
+    // A frame that shows nothing new paints cards ahead of the deal that will show them.
+    const bool paintingAhead = !presented && screen_ && figures_.framesPresented > 0 && screen_->paintAhead(kPaintAheadMs);
     if (frameAsked_) return;  // something during the frame asked for the next one
     const platform::Engine::Idle idle = engine.idle();
-    if (presented || !idle.maySleep) {
+    if (presented || paintingAhead || !idle.maySleep) {
         requestFrame();
         return;
     }

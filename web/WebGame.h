@@ -48,6 +48,7 @@ public:
         // The slowest presented frame since the last reset, draw and present together.
         double slowestMs = 0, slowestDrawMs = 0, slowestPresentMs = 0;
         std::vector<double> frameMs;  // each presented frame's draw and present, the first 2000
+        int picturesPainted = 0;      // in presented frames: what was not painted ahead or kept
     };
     const Figures& figures() const { return figures_; }
     void resetFigures() { figures_ = Figures{}; }

@@ -61,6 +61,7 @@ if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 const seen = [];  // every address the browser asked for, pages and service worker alike
+const answeredHere = new Set();  // addresses off the machine that the test answered itself (a link's new tab)
 function watch(context) {
   context.on('request', (r) => seen.push(r.url()));
   context.on('serviceworker', (w) => seen.push('(service worker) ' + w.url()));
@@ -179,6 +180,28 @@ async function firstFrame(browser, throttle) {
     const hand = await dump(page);
     check('the deal shows cards', (hand.match(/ card:/g) || []).length >= 3, hand.split('\n').filter((l) => / card:/.test(l)).join('; '));
     await sleep(1500);  // the last card lands before the hint can be asked
+    // A dealt face shows its suit in its middle (pips, a figure or the ace's one pip), as
+    // painted with the fonts cut for the site: red or black ink there, not a blank card.
+    const face = await page.evaluate(() => {
+      const cards = window.cardova.dump().split('\n').map((l) => /^picture (\S+) card:(\S+)$/.exec(l))
+        .filter(Boolean).map((m) => ({card: m[2], r: window.cardova.rect(m[1])})).filter((c) => c.r);
+      const middle = (r) => ({x: r.x + r.width * 0.3, y: r.y + r.height * 0.25, width: r.width * 0.4, height: r.height * 0.5});
+      const meets = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+      // A face whose middle no card drawn after it covers.
+      const top = cards.filter((c, i) => c.card !== 'back' && !cards.slice(i + 1).some((o) => meets(o.r, middle(c.r)))).pop();
+      if (!top) return null;
+      const k = window.cardova.pixelRatio(), m = middle(top.r);
+      const x = Math.round(m.x * k), y = Math.round(m.y * k), w = Math.round(m.width * k), h = Math.round(m.height * k);
+      const px = document.querySelector('canvas').getContext('2d').getImageData(x, y, w, h).data;
+      let ink = 0;
+      for (let i = 0; i < px.length; i += 4) {
+        const [r, g, b] = [px[i], px[i + 1], px[i + 2]];
+        ink += (r > 140 && g < 90 && b < 100) || Math.max(r, g, b) < 70;
+      }
+      return {card: top.card, share: ink / (w * h)};
+    });
+    check('a dealt face shows its suit in the middle', !!face && face.share > 0.02,
+          face ? `${face.card}: ${(face.share * 100).toFixed(1)} % of its middle inked` : 'no face-up card found');
     await tap(page, 'HintButton');
     await sleep(120);
     await shot(page, 'hint-growing');
@@ -240,23 +263,12 @@ async function firstFrame(browser, throttle) {
     await page.goBack();
     const closed = await page.waitForSelector('#cardova-closed:not([hidden])', {timeout: 10000}).then(() => true, () => false);
     await shot(page, 'closed');
-    check('the back button quits to the closing screen', closed);
+    // The closing screen alone: the table's last picture is gone from under it.
+    const tableShown = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).display !== 'none');
+    check('the back button quits to the closing screen', closed && !tableShown, tableShown ? 'the table still shows under it' : '');
     await page.reload();
     await started(page);
-
-    // A browser that keeps nothing: the game plays on, and one line says so.
-    const noStore = await browser.newContext(phone);
-    watch(noStore);
-    await noStore.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
-    const bare = await noStore.newPage();
-    await bare.goto(origin + '/');
-    await started(bare);
-    await tap(bare, 'PlayButton');
-    await waitFor(bare, 'DealButton');
-    const note = await bare.evaluate(() => { const l = document.getElementById('cardova-line'); return l.hidden ? '' : l.textContent; });
-    await shot(bare, 'no-storage');
-    check('without storage the game plays on with one line on screen', /kept only until the page closes/.test(note), note);
-    await noStore.close();
+    await waitFor(page, 'PlayButton');  // past the splash
 
     // Landscape: the portrait table between bars.
     await page.setViewportSize({width: 844, height: 390});
@@ -270,6 +282,8 @@ async function firstFrame(browser, throttle) {
     // A new build replaces the kept copy on the next visit: this visit finds
     // the new worker, which waits until the page closes; the next is of the new build.
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page's own look for a new worker is over before the new build is made.
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     const swFile = path.join(site, 'sw.js');
     fs.writeFileSync(swFile, fs.readFileSync(swFile, 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next-build'"));
     const indexFile = path.join(site, 'index.html');
@@ -310,6 +324,13 @@ async function firstFrame(browser, throttle) {
   }
   await context.close();
 
+  // The system services a phone has: share sheet, clipboard, links, sound, storage.
+  await startServer();
+  await require('./phone-checks')({chromiumPath, flags, origin, phone, watch, check, shot, waitFor, tap, dump, until,
+                                   started, labels, balance, button, answeredHere})
+    .catch((e) => check('the phone services', false, e.message));
+  stopServer();
+
   if (withFigures) {
     await startServer();
     const wasm = path.join(built, 'cardova.wasm');
@@ -328,16 +349,19 @@ async function firstFrame(browser, throttle) {
     const at = (q) => ms.length ? ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(1) : '-';
     figure(`frames of the deal, CPU 4x slower, draw and present: median ${at(0.5)} ms, 90% ${at(0.9)} ms, ` +
            `slowest ${slow.deal.slowestMs.toFixed(1)} ms (draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ` +
-           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms`);
+           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms, ` +
+           `${slow.deal.picturesPainted} pictures painted in them`);
     stopServer();
   }
   await browser.close();
   stopServer();
 
   const log = fs.readFileSync(requestLog, 'utf8').trim().split('\n').filter(Boolean);
-  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u));
+  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u) &&
+                                  !answeredHere.has(u));
   check('no request leaves 127.0.0.1', away.length === 0 && log.every((l) => l.startsWith('127.0.0.1 ')),
-        `${seen.length} requests seen, ${log.length} served` + (away.length ? '; away: ' + away.join(' ') : ''));
+        `${seen.length} requests seen, ${log.length} served, ${answeredHere.size} answered by the test itself` +
+        (away.length ? '; away: ' + away.join(' ') : ''));
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((e) => {
