@@ -300,11 +300,33 @@ async function firstFrame(browser, throttle) {
       return !!r && !!r.waiting && r.waiting.state === 'installed';
     }, null, {timeout: 30000, polling: 200}).then(() => true, () => false);
     const during = await page.evaluate(() => { const m = document.querySelector('meta[name=build]'); return m ? m.content : ''; });
-    await visit();
+    // A closed tab and its threads leave in the browser's own time; until they
+    // have, the old build still has a page and rightly stays. The next visit
+    // is made once the new worker has taken over, seen from a blank tab that
+    // is no page of the site.
+    const watcher = await context.newPage();
+    const workers = await context.newCDPSession(watcher);
+    const versions = new Map();
+    workers.on('ServiceWorker.workerVersionUpdated', (e) => { for (const v of e.versions) versions.set(v.versionId, v); });
+    await workers.send('ServiceWorker.enable');
+    await page.close();
+    const newest = () => [...versions.values()].sort((a, b) => Number(b.versionId) - Number(a.versionId))[0];
+    const tookOver = await (async () => {
+      for (const end = Date.now() + 30000; Date.now() < end; await sleep(100)) {
+        const v = newest();
+        if (v && v.status === 'activated') return true;
+      }
+      return false;
+    })();
+    page = await context.newPage();
+    await page.goto(origin + '/');
+    await started(page);
+    await watcher.close();
     const build = await page.evaluate(() => { const m = document.querySelector('meta[name=build]'); return m ? m.content : ''; });
     const kept = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('cardova-')));
-    check('a new build replaces the kept copy on the next visit', waiting && during === '' && build === 'next-build' &&
-          kept.length === 1, `new worker ${waiting ? 'waiting' : 'never installed'} while build "${during}" ran; ` +
+    check('a new build replaces the kept copy on the next visit', waiting && tookOver && during === '' && build === 'next-build' &&
+          kept.length === 1, `new worker ${waiting ? 'waiting' : 'never installed'} while build "${during}" ran` +
+          `${tookOver ? '' : ', never took over once it closed'}; ` +
           `next visit of build "${build}", caches ${kept.join(' ')}`);
 
     // With the server gone the site still starts, from the service worker's copy.
