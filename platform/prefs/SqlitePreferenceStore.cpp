@@ -365,6 +365,7 @@ void SqlitePreferenceStore::save() {
     }
     pending_.clear();
     for (auto& [name, table] : tables_) table->markSaved();
+    forgetSavedRecords();
     if (state_ == State::Waiting) Log::info("preference store ", file_.string(), " is saved to again");
     state_ = State::Saving;
     waitingSaid_ = false;
