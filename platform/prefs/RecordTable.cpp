@@ -64,8 +64,8 @@ void RecordTable::forgetSaved() {
 
 void RecordTable::forEach(const std::function<void(const Record&)>& visit) const {
     // The records in memory are the newest kept ones; the file has the rest.
-    const std::size_t older = ids_.size() - records_.size();
-    if (older > 0 && file_) file_(records_.empty() ? nextId_ : records_.front().id, older, visit);
+    if (ids_.size() > records_.size() && file_)
+        file_(ids_.front(), records_.empty() ? nextId_ : records_.front().id, visit);
     for (const Record& r : records_) visit(r);
 }
 

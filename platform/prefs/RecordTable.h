@@ -65,9 +65,9 @@ public:
     void markSaved() { unsaved_.clear(); }
     // Loading: the records found in the file, oldest first; the next id follows the newest.
     void load(std::vector<Record> found);
-    // Reads the saved records with ids below `before`, at most `most` of the
-    // newest of them, oldest first; false (having said why) when it could not.
-    using FileReader = std::function<bool(std::int64_t before, std::size_t most,
+    // Reads the saved records with ids from `from` to below `before`, oldest
+    // first; false (having said why) when it could not.
+    using FileReader = std::function<bool(std::int64_t from, std::int64_t before,
                                           const std::function<void(const Record&)>& visit)>;
     // A file keeps every saved record: loading keeps the ids of all of them and
     // only the newest inMemory records, and forgetSaved() lets the older go.

@@ -101,7 +101,7 @@ private:
     void attachRecords(RecordTable& table) override;
     // fileKeepsThem: the file stays open and is written, so memory keeps only the newest records.
     void readRecords(RecordSlot& slot, bool fileKeepsThem);
-    bool readOlder(const RecordTableLayout& layout, std::int64_t before, std::size_t most,
+    bool readOlder(const RecordTableLayout& layout, std::int64_t from, std::int64_t before,
                    const std::function<void(const Record&)>& visit);
     // After a save: the records now in the file leave memory, but for the newest.
     void forgetSavedRecords();

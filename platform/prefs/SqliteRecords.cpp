@@ -128,9 +128,9 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot, bool fileKeepsThem) {
     }
     auto fromFile = [&](const std::vector<std::int64_t>& ids, std::vector<Record> newest) {
         slot.table->loadFromFile(ids, std::move(newest),
-                                 [this, &layout](std::int64_t before, std::size_t most,
+                                 [this, &layout](std::int64_t from, std::int64_t before,
                                                  const std::function<void(const Record&)>& visit) {
-                                     return readOlder(layout, before, most, visit);
+                                     return readOlder(layout, from, before, visit);
                                  });
     };
     if (found.empty()) {  // not made yet
@@ -192,19 +192,19 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot, bool fileKeepsThem) {
     fromFile(ids, std::move(records));
 }
 
-bool SqlitePreferenceStore::readOlder(const RecordTableLayout& layout, std::int64_t before, std::size_t most,
+bool SqlitePreferenceStore::readOlder(const RecordTableLayout& layout, std::int64_t from, std::int64_t before,
                                       const std::function<void(const Record&)>& visit) {
     std::string error = "the store is closed";
     if (db_) {
         std::string columns = "id";
         for (const RecordColumn& c : layout.columns) columns += ", " + c.name;
-        const std::string sql = "SELECT * FROM (SELECT " + columns + " FROM " + layout.name +
-                                " WHERE id < ?1 ORDER BY id DESC LIMIT ?2) ORDER BY id";
+        const std::string sql =
+            "SELECT " + columns + " FROM " + layout.name + " WHERE id >= ?1 AND id < ?2 ORDER BY id";
         SqliteStmt rows = prepareStatement(db_.get(), sql.c_str());
         if (rows) {
             sqlite3_stmt* raw = rows.get();
-            sqlite3_bind_int64(raw, 1, before);
-            sqlite3_bind_int64(raw, 2, static_cast<sqlite3_int64>(std::min<std::size_t>(most, INT64_MAX)));
+            sqlite3_bind_int64(raw, 1, from);
+            sqlite3_bind_int64(raw, 2, before);
             Record r;
             r.cells.resize(layout.columns.size());
             int rc;
