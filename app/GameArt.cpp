@@ -9,6 +9,7 @@
 #include "content/art/ArtCatalog.h"
 #include "content/art/DeckElements.h"
 #include "platform/MainThread.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace cardova::app {
 
@@ -36,6 +37,10 @@ void GameArt::prepareCards(float scale) {
     auto px = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
     namespace L = content::layout;
     faces_->prepare(px(L::cardSize.x), px(L::cardSize.y));
+}
+
+void GameArt::paintCardsAhead(platform::render::SceneRenderer& renderer) {
+    renderer.setPaintAhead(content::art::cardPictures(), content::layout::cardSize);
 }
 
 }  // namespace cardova::app

@@ -6,6 +6,10 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureBook.h"
 
+namespace platform::render {
+class SceneRenderer;
+}
+
 namespace cardova::app {
 
 // The fonts and the generated pictures, shared by every renderer of the run;
@@ -25,6 +29,8 @@ public:
     platform::DeckFaces* deckFaces() const { return faces_.get(); }
     // Draws the chosen deck at the card sizes of a screen at `scale` pixels a canvas unit.
     void prepareCards(float scale);
+    // Has `renderer` paint every card and the back ahead of a deal, in frames with time to spare.
+    static void paintCardsAhead(platform::render::SceneRenderer& renderer);
 
 private:
     platform::render::FontCache fonts_;

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/FirstScene.h"
+#include "app/StartupTrace.h"
 #include "platform/Input.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -25,6 +26,7 @@ GameHost::Setup GameHost::gameSetup() {
 GameHost::GameHost(const Options& options, Setup setup) {
     platform::Services services;
     services.prefs = openStore(options);
+    StartupTrace::mark("store");
     services.random = options.seed ? std::make_unique<platform::StdRandom>(*options.seed)
                                    : std::make_unique<platform::StdRandom>();
     services.audio = std::move(setup.audio);
@@ -33,8 +35,10 @@ GameHost::GameHost(const Options& options, Setup setup) {
     services.settings = std::move(setup.settings);
     if (setup.clients) setup.clients(services, options);
     engine_ = std::make_unique<platform::Engine>(std::move(services));
+    StartupTrace::mark("engine");
     if (setup.scenes) setup.scenes(*engine_);
     if (!setup.firstScene.empty()) engine_->loadSceneNow(setup.firstScene);
+    StartupTrace::mark("first scene");
 }
 
 void GameHost::step(float dt) {

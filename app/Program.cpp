@@ -64,7 +64,6 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
         StartupTrace::mark("sound");
     }
     GameHost host(options, std::move(setup));
-    StartupTrace::mark("store and first scene");
     if (options.headless) return HeadlessLoop(host, art, options).run(script);
     std::optional<content::art::MusicWorker> music;  // after the engine, which receives it; stopped before it goes
     if (withMusic) music.emplace();

@@ -79,6 +79,8 @@ int WindowLoop::run() {
     {
         platform::render::SceneRenderer scene(renderer.get(), art_.pictures(), art_.fonts());
         scene.setOutputKeepsPicture(ownSurface);
+        GameArt::paintCardsAhead(scene);
+        bool paintingAhead = false;
         InputRouter input(host_.engine());
         platform::Engine& engine = host_.engine();
         // A callback posted by a worker (a download's answer) wakes the loop from its sleep.
@@ -153,7 +155,7 @@ int WindowLoop::run() {
             // Nothing runs and the last frame showed nothing new: wait for input, a posted
             // callback or the earliest deadline instead of running empty frames. A run
             // counted in frames keeps stepping.
-            if (!options_.frames && !presentedLast) {
+            if (!options_.frames && !presentedLast && !paintingAhead) {
                 platform::Engine::Idle idle = engine.idle();
                 if (idle.maySleep) {
                     double until = std::min(idle.until, scene.redrawAt());
@@ -186,6 +188,8 @@ int WindowLoop::run() {
             ++framesRun;
             scene.setHeld(input.held());
             presentedLast = scene.drawIfChanged(engine.scene(), engine.clock().now());
+            // A frame that shows nothing new paints a card ahead of the deal that will show it.
+            paintingAhead = !presentedLast && framesPresented > 0 && scene.paintAhead();
             // A new size of window: the chosen deck is drawn at the cards' new size, off the frame.
             if (scene.letterbox().scale() != cardScale) {
                 cardScale = scene.letterbox().scale();

@@ -6,6 +6,7 @@
 #include "platform/Tween.h"
 #include "platform/ui/Image.h"
 #include "table/GamePlayHUD.h"
+#include "table/ResultHold.h"
 
 namespace cardova {
 
@@ -91,6 +92,8 @@ bool BetSpot::wonOrPushed(std::size_t i) const {
 
 platform::Routine BetSpot::settle() {
     settling_ = true;
+    // The chips follow the result, which shows once the hole card is face up.
+    co_await platform::WaitUntil([] { return !ResultHold::held(); });
     bool moved = false;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         platform::GameObject* stack = spots[i].stack.get();

@@ -18,6 +18,7 @@
 #include "services/SoundManager.h"
 #include "table/GamePlayHUD.h"
 #include "table/HandOutcome.h"
+#include "table/ResultHold.h"
 
 namespace cardova {
 
@@ -114,14 +115,18 @@ void GamePlayScreen::onHandOver(const HandOutcome& outcome) {
 void GamePlayScreen::pay(int payout, float scoreMultiplayer) {
     bool split = false;
     if (auto* table = gameplayHUDRef.get()) split = table->issplitClicked;
-    if (scoreMultiplayer > (split ? 2.5f : 1.0f)) {
-        if (auto* xp = xpAnimMaker.get()) xp->PlayCollectionEffect();
-    }
-    if (auto* table = gameplayHUDRef.get()) {
-        if (auto* coinsEffect = table->effectMaker.get()) coinsEffect->PlayCollectionEffect();
-    }
+    const bool xpTokens = scoreMultiplayer > (split ? 2.5f : 1.0f);
     const int start = tableCoins();
-    StartCoroutine(PlayScaleAnimationOnCollection(start, addClamped(start, payout)));
+    // The payout is saved at once; its tokens fly as the count-up begins.
+    CountUpSteps steps = countUpSteps();
+    steps.holdWhile = [] { return ResultHold::held(); };
+    steps.afterWait = [this, xpTokens] {
+        if (xpTokens)
+            if (auto* xp = xpAnimMaker.get()) xp->PlayCollectionEffect();
+        if (auto* table = gameplayHUDRef.get())
+            if (auto* coinsEffect = table->effectMaker.get()) coinsEffect->PlayCollectionEffect();
+    };
+    StartCoroutine(cardova::PlayScaleAnimationOnCollection(start, addClamped(start, payout), std::move(steps)));
 }
 
 void GamePlayScreen::onSurrenderClick() { onSurrenderClick(surrenderedOutcome(currentBet)); }
@@ -132,10 +137,18 @@ void GamePlayScreen::onSurrenderClick(const HandOutcome& surrendered) {
 }
 
 void GamePlayScreen::showHandResult() {
-    if (auto* figure = handResult.get()) figure->show(lastNet_);
+    if (resultShowing_ != 0) StopCoroutine(resultShowing_);
+    resultShowing_ = StartCoroutine(showHandResultInView(lastNet_));
+}
+
+platform::Routine GamePlayScreen::showHandResultInView(long long net) {
+    co_await platform::WaitUntil([] { return !ResultHold::held(); });
+    if (auto* figure = handResult.get()) figure->show(net);
 }
 
 void GamePlayScreen::hideHandResult() {
+    if (resultShowing_ != 0) StopCoroutine(resultShowing_);
+    resultShowing_ = 0;
     if (auto* figure = handResult.get()) figure->hide();
 }
 
@@ -202,13 +215,16 @@ void GamePlayScreen::tweenSurrenderButton(bool forward) {
     slide(surrenderButtontween, forward ? slides.surrenderIn : slides.surrenderOut);
 }
 
-platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int final) {
+CountUpSteps GamePlayScreen::countUpSteps() const {
     CountUpSteps steps;
-    UserStatsManager* table = gamePlayHud.get();
-    if (table) steps.label = table->playerCoins;
+    if (const UserStatsManager* table = gamePlayHud.get()) steps.label = table->playerCoins;
     steps.fallingSound = true;
     steps.speed = moveTimes().speed;
-    return cardova::PlayScaleAnimationOnCollection(start, final, std::move(steps));
+    return steps;
+}
+
+platform::Routine GamePlayScreen::PlayScaleAnimationOnCollection(int start, int final) {
+    return cardova::PlayScaleAnimationOnCollection(start, final, countUpSteps());
 }
 
 }  // namespace cardova

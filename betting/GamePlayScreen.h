@@ -16,6 +16,7 @@ class PlayerProfile;
 class CollectionEffectMaker;
 class HandResultFigure;
 struct HandOutcome;
+struct CountUpSteps;
 
 // The money side of the table: the bet ladder, admission of a deal against the
 // saved balance, the stakes and payouts (each a count-up whose first step
@@ -76,7 +77,8 @@ public:
     void tweenStandButton(bool forward);
     void tweenBet2XButton(bool forward);
     void tweenSurrenderButton(bool forward);
-    // Shows what the last hand won or lost against every stake it took.
+    // Shows what the last hand won or lost against every stake it took, once
+    // the result is in view (the hole card's face up).
     void showHandResult();
 
     void setCurrentBet(int bet, bool plus);
@@ -92,8 +94,12 @@ private:
     moves::MoveTimes moveTimes() const;
     void hideHandResult();
     void pay(int payout, float scoreMultiplayer);
+    // A count-up of the table panel's coin label at the table's speed.
+    CountUpSteps countUpSteps() const;
+    platform::Routine showHandResultInView(long long net);
 
     long long lastNet_ = 0;  // the last hand's net result
+    platform::RoutineId resultShowing_ = 0;  // the net figure waiting for the result to be in view
 };
 
 }  // namespace cardova

@@ -61,6 +61,7 @@ platform::Routine PlayScaleAnimationOnCollection(int start, int final, CountUpSt
     hold.show(start);
     MainApp::fireCoins(platform::addClamped(final, -static_cast<long long>(start)));
 
+    if (steps.holdWhile) co_await platform::WaitUntil([&steps] { return !steps.holdWhile(); });
     if (steps.extraWait > 0.0f) co_await platform::WaitForSeconds{steps.extraWait};
     if (steps.afterWait) steps.afterWait();
 

@@ -15,6 +15,8 @@ struct CountUpSteps {
     // the saved balance afterwards; any other label simply ends on `final`.
     platform::Ref<platform::Text> label;
     float extraWait = 0.0f;
+    // Optional: the counting (and its sound) waits while this says so; the label shows start.
+    std::function<bool()> holdWhile;
     std::function<void()> afterWait;  // optional
     // true: "CoinSound" rising, "CoinDecreaseSound" otherwise; false: always "CoinSound".
     bool fallingSound = true;
@@ -29,7 +31,8 @@ float countUpDuration(int start, int final);
 // The count-up timed sequence. Its first step (run as soon as it is started)
 // commits final - start through the coin event, so the saved balance holds
 // the change before the starter carries on; the label animation is display
-// only. The label shows `start` until the counting begins. A newer count-up
+// only. The label shows `start` until the counting begins, after holdWhile
+// lets go and the extra wait. A newer count-up
 // on the same label takes it over; when the owner hides, the sequence ends
 // and the label shows the saved balance at once.
 // The owner starts it on itself: StartCoroutine(PlayScaleAnimationOnCollection(s, f, steps)).

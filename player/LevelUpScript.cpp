@@ -21,6 +21,19 @@ namespace PP = platform::PlayerPrefs;
 const std::string LevelUpScript::PENDINGREWARD = "CARDOVA_LEVELUP_REWARD";
 
 void LevelUpScript::OpenScreen() {
+    reachNextLevel();
+    showLevelUp();
+}
+
+void LevelUpScript::reachNextLevel() {
+    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
+    PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
+    GameGlobal::playerCurrentXPValue = 0;
+    PP::SetInt(GameGlobal::PLAYERXP, 0);
+    PP::SetInt(PENDINGREWARD, GameGlobal::playerLevel);
+}
+
+void LevelUpScript::showLevelUp() {
     ++opens_;
     panel.open(*this, tweenParent.get());
     UserLevelUp();
@@ -45,12 +58,7 @@ void LevelUpScript::closeScreen() {
 }
 
 void LevelUpScript::UserLevelUp() {
-    GameGlobal::playerLevel = GameGlobal::levelAfter(GameGlobal::playerLevel);
-    PP::SetInt(GameGlobal::PLAYERLEVEL, GameGlobal::playerLevel);
     if (auto* t = levelText.get()) setNumber(*t, GameGlobal::playerLevel - 1);
-    GameGlobal::playerCurrentXPValue = 0;
-    PP::SetInt(GameGlobal::PLAYERXP, 0);
-    PP::SetInt(PENDINGREWARD, GameGlobal::playerLevel);
     StartCoroutine(updateUserXP());
 }
 

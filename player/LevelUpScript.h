@@ -48,7 +48,10 @@ public:
         float seconds = 0;
     } badgeSlide;
 
+    // The level-up (saved at once), then the popup that shows it.
     void OpenScreen();
+    void reachNextLevel();
+    void showLevelUp();
     // Opens the popup again, with no new level-up, for a reward left pending
     // by an earlier run; does nothing when none is.
     void offerPendingReward();
@@ -57,6 +60,7 @@ public:
     // come to show the new level and its experience.
     void OnDisable() override;
     void onCollectButtonClick();
+    // The level-up's badge swap, once the popup is open.
     void UserLevelUp();
     void updateUserCurrentCoin();
     void updateuserCurrentXP();

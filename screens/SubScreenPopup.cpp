@@ -20,6 +20,7 @@
 #include "screens/ReleasedVersion.h"
 #include "services/LeaderboardScript.h"
 #include "services/RemoteSettingsHelper.h"
+#include "table/ResultHold.h"
 
 namespace cardova {
 
@@ -139,20 +140,33 @@ void SubScreenPopup::updateUserXP(int data) {
     const float r = static_cast<float>(required);
     currentFillAmount = static_cast<float>(before) / r;
     nextFillAmount = static_cast<float>(xp) / r;
-    restartBar(gamePlayHUD.get(), currentFillAmount, nextFillAmount);
-    restartBar(homeHUD.get(), currentFillAmount, nextFillAmount);
-
-    StartCoroutine(updateProgressBar());
-
+    LevelUpScript* levelUp = nullptr;
     if (!atTop && GameGlobal::playerCurrentXPValue >= required) {
-        if (auto* levelUp = levelupScreen.get()) {
-            levelUp->OpenScreen();
-        } else {
-            platform::Log::error("Zarvik level reached but there is no level-up screen");
-        }
-        restartBar(gamePlayHUD.get(), 1.0f, 0.0f);
-        restartBar(homeHUD.get(), 1.0f, 0.0f);
+        levelUp = levelupScreen.get();
+        // The new level is saved with the experience that reached it.
+        if (levelUp) levelUp->reachNextLevel();
+        else platform::Log::error("Zarvik level reached but there is no level-up screen");
     }
+    // A hand's experience shows once its result does.
+    if (ResultHold::held() && gameObject().activeInHierarchy())
+        StartCoroutine(showXPInView(currentFillAmount, nextFillAmount, levelUp != nullptr));
+    else
+        showXP(currentFillAmount, nextFillAmount, levelUp != nullptr);
+}
+
+void SubScreenPopup::showXP(float from, float to, bool levelReached) {
+    restartBar(gamePlayHUD.get(), from, to);
+    restartBar(homeHUD.get(), from, to);
+    StartCoroutine(updateProgressBar());
+    if (!levelReached) return;
+    if (auto* levelUp = levelupScreen.get()) levelUp->showLevelUp();
+    restartBar(gamePlayHUD.get(), 1.0f, 0.0f);
+    restartBar(homeHUD.get(), 1.0f, 0.0f);
+}
+
+platform::Routine SubScreenPopup::showXPInView(float from, float to, bool levelReached) {
+    co_await platform::WaitUntil([] { return !ResultHold::held(); });
+    showXP(from, to, levelReached);
 }
 
 platform::Routine SubScreenPopup::updateProgressBar() {

@@ -66,6 +66,9 @@ public:
     void updateUserCoin(int data);
     void updateUserXP(int data);
     platform::Routine updateProgressBar();
+    // The experience bars (and a level reached) as they show the change.
+    void showXP(float from, float to, bool levelReached);
+    platform::Routine showXPInView(float from, float to, bool levelReached);
 
     int storedCoins() const { return coins; }
     int storedXP() const { return xp; }

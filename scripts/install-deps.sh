@@ -14,9 +14,9 @@ packages=(
 
 if [ "${1:-}" = "--web" ]; then
   # emscripten and its tools; apt-get source (dpkg-dev) and tclsh for the
-  # libraries' own sources; fonttools to cut the fonts; node and npm for the
-  # browser test's driver; chromium to run it.
-  packages+=(emscripten binaryen dpkg-dev tcl python3-fonttools fonts-dejavu-extra chromium)
+  # libraries' own sources; fonttools to cut the fonts; brotli to compress
+  # the site; node and npm for the browser test's driver; chromium to run it.
+  packages+=(emscripten binaryen dpkg-dev tcl python3-fonttools python3-brotli fonts-dejavu-extra chromium)
   # A machine with a node of its own (and its npm) keeps it.
   command -v node > /dev/null || packages+=(nodejs)
   command -v npm > /dev/null || packages+=(npm)

@@ -47,14 +47,19 @@ cmake --build "$out/cmake" --target cardova -j "$jobs"
 # The site: the page, the program, its data, the settings, the manifest, the
 # icons and the service worker that keeps them all for offline starts.
 cp web/site/index.html web/site/manifest.webmanifest web/site/settings.json "$site/"
-for f in cardova.js cardova.wasm cardova.data cardova.worker.js; do cp "$out/cmake/$f" "$site/"; done
+for f in cardova.js cardova.wasm cardova.data cardova.worker.js; do cp -p "$out/cmake/$f" "$site/"; done
 cp "$out/cmake/remote-settings.json" "$site/"
 : > "$site/probe.txt"
 [ -e "$site/icon-512.png" ] && [ "$site/icon-512.png" -nt web/make-icons.py ] || /usr/bin/python3 web/make-icons.py "$site" 192 512
 files=(index.html cardova.js cardova.wasm cardova.data cardova.worker.js manifest.webmanifest settings.json
        remote-settings.json icon-192.png icon-512.png)
-# Gzipped copies beside the large files, for a host to send compressed.
-for f in cardova.js cardova.wasm cardova.data; do gzip -9 -n -k -f "$site/$f"; done
+# Compressed copies beside the large files, for a host to send compressed:
+# brotli to the browsers that take it (a fifth smaller), gzip to the others.
+for f in cardova.js cardova.wasm cardova.data; do
+  [ "$site/$f.br" -nt "$site/$f" ] && [ "$site/$f.gz" -nt "$site/$f" ] && continue
+  gzip -9 -n -c "$site/$f" > "$site/$f.gz"
+  /usr/bin/python3 -c 'import brotli, sys; open(sys.argv[1] + ".br", "wb").write(brotli.compress(open(sys.argv[1], "rb").read(), quality=11))' "$site/$f"
+done
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s/@FILES@/[${list%,}]/" web/site/sw.js > "$site/sw.js"

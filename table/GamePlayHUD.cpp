@@ -13,6 +13,7 @@
 #include "table/AceRule.h"
 #include "table/CardPool.h"
 #include "table/CardRowLayout.h"
+#include "table/ResultHold.h"
 #include "table/TableMotion.h"
 #include "table/TableOptions.h"
 #include "table/TotalText.h"
@@ -190,12 +191,13 @@ void GamePlayHUD::turnHoleCard() {
     GameObject* cover = hiddenCard.get();
     if (holeTurning_ || !cover || !cover->activeSelf()) return;
     holeTurning_ = true;
-    holeFlipping_ = true;
     StartCoroutine(holeCardFlip(dealerScore_));
 }
 
 Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
     MoveInFlight move(*this);
+    // Whatever shows the hand's result waits for the face; ending early lets it go.
+    ResultHold resultWaits;
     const float half = times_.holeFlip / 2;
     const Ref<GameObject> coverRef = hiddenCard;
     const Ref<Card> holeRef = holeCard_;
@@ -208,10 +210,7 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
         cover->setLocalScale(platform::Vec3::one());
     }
     Card* hole = holeRef.get();
-    if (!hole) {  // the table was cleared meanwhile
-        holeFlipping_ = false;
-        co_return;
-    }
+    if (!hole) co_return;  // the table was cleared meanwhile
     GameObject& face = hole->gameObject();
     const platform::Vec3 full = face.localScale();
     face.setLocalScale({0, full.y, full.z});
@@ -219,12 +218,13 @@ Routine GamePlayHUD::holeCardFlip(int dealerTotal) {
     platform::TweenHandle grow = tween::scaleX(face, full.x, half);
     co_await WaitForSeconds{half};
     grow.cancel();
-    holeFlipping_ = false;
     if (!(hole = holeRef.get())) co_return;
     hole->gameObject().setLocalScale(full);
     showScore(dealerScore, dealerTotal);
-    // A result is read against the dealer's cards: it shows once they all face up.
+    // A result is read against the dealer's cards: it shows once they all face up,
+    // the badges first, as the chips leaving the felt follow them.
     showHeldBadges();
+    resultWaits.release();
 }
 
 // ---- end of a hand, reset and leaving -----------------------------------------
@@ -262,7 +262,7 @@ Ref<GameObject>& GamePlayHUD::badgeObject(Badge badge) {
 void GamePlayHUD::showBadge(Badge badge, bool on) { setActive(badgeObject(badge), on); }
 
 void GamePlayHUD::showBadgeOnceFaceUp(Badge badge, bool on) {
-    if (holeFlipping_) heldBadges_[static_cast<std::size_t>(badge)] = on ? 2 : 1;
+    if (ResultHold::held()) heldBadges_[static_cast<std::size_t>(badge)] = on ? 2 : 1;
     else showBadge(badge, on);
 }
 

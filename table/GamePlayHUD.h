@@ -195,7 +195,6 @@ private:
 
     moves::MoveTimes times_ = moves::times;
     platform::Ref<Card> holeCard_;  // dealt face down: its face is not drawn until it turns
-    bool holeFlipping_ = false;      // from the cover's first shrink until the face is fully up
     // The badges waiting for the hole card's face: 0 untouched, 1 to hide, 2 to show.
     std::array<unsigned char, static_cast<std::size_t>(Badge::blackjackDealer) + 1> heldBadges_{};
     std::array<platform::Subscription, 4> cardSubs_;  // the four card events above, this table's own

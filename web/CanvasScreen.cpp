@@ -6,20 +6,30 @@
 
 // Copies rectangles of the picture (RGBA bytes) into the canvas. The wasm
 // memory is shared between threads, and an ImageData cannot view shared
-// memory, so each rectangle is copied row by row into one of its own.
+// memory, so the rectangles are copied into one ImageData of the canvas's
+// size, kept from frame to frame (a new one each frame would be cleared and
+// later collected), and only they are put into the canvas.
 EM_JS(void, js_present, (const unsigned char* pixels, int pitch, const int* rects, int count), {
     var canvas = Module['canvas'];
     var ctx = Module.cardovaContext || (Module.cardovaContext = canvas.getContext('2d', {alpha: false}));
+    var img = Module.cardovaImage;
+    if (!img || img.width != canvas.width || img.height != canvas.height)
+        img = Module.cardovaImage = ctx.createImageData(canvas.width, canvas.height);
+    var data = img.data, stride = img.width * 4;
     for (var i = 0; i < count; i++) {
         var x = HEAP32[(rects >> 2) + 4 * i], y = HEAP32[(rects >> 2) + 4 * i + 1];
         var w = HEAP32[(rects >> 2) + 4 * i + 2], h = HEAP32[(rects >> 2) + 4 * i + 3];
-        if (w <= 0 || h <= 0) continue;
-        var img = ctx.createImageData(w, h), data = img.data, row = w * 4;
-        for (var r = 0; r < h; r++) {
-            var from = pixels + (y + r) * pitch + x * 4;
-            data.set(HEAPU8.subarray(from, from + row), r * row);
+        w = Math.min(w, img.width - x), h = Math.min(h, img.height - y);
+        if (x < 0 || y < 0 || w <= 0 || h <= 0) continue;
+        if (x == 0 && w == img.width && pitch == stride) {
+            data.set(HEAPU8.subarray(pixels + y * pitch, pixels + (y + h) * pitch), y * stride);
+        } else {
+            for (var r = 0; r < h; r++) {
+                var from = pixels + (y + r) * pitch + x * 4;
+                data.set(HEAPU8.subarray(from, from + w * 4), (y + r) * stride + x * 4);
+            }
         }
-        ctx.putImageData(img, x, y);
+        ctx.putImageData(img, 0, 0, x, y, w, h);
     }
 });
 
@@ -39,6 +49,15 @@ CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
     }
     scene_ = std::make_unique<platform::render::SceneRenderer>(renderer_.get(), art.pictures(), art.fonts());
     scene_->setOutputKeepsPicture(true);
+    app::GameArt::paintCardsAhead(*scene_);
+}
+
+bool CanvasScreen::paintAhead(double budgetMs) {
+    if (!scene_) return false;
+    const double start = emscripten_get_now();
+    bool more = scene_->paintAhead();
+    while (more && emscripten_get_now() - start < budgetMs) more = scene_->paintAhead();
+    return more;
 }
 
 bool CanvasScreen::drawIfChanged(const platform::Scene& scene, double time, platform::Ref<platform::GameObject> held) {

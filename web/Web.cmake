@@ -69,13 +69,19 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/BrowserSvgDeck\\.cpp$")
 add_executable(cardova ${WEB_SOURCES})
 target_link_libraries(cardova PRIVATE cardova_app)
-target_link_options(cardova PRIVATE ${WEB_LINK} -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
+# In the page the pool's workers load the program beside main rather than
+# before it: main starts as soon as the program is compiled, and a thread
+# started before its worker has loaded runs once it has.
+target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_DELAY_LOAD=1 -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
                     -sMODULARIZE=0 -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS,IDBFS,ENV,addRunDependency,removeRunDependency]
                     -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
                     --pre-js ${CMAKE_SOURCE_DIR}/web/page.js
                     --preload-file ${CARDOVA_WEB_DATA}@/)
 set_target_properties(cardova PROPERTIES SUFFIX ".js")
 set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)
+# The data is packed at the link: fonts cut again must link again.
+file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS ${CARDOVA_WEB_DATA}/*)
+set_property(TARGET cardova APPEND PROPERTY LINK_DEPENDS ${WEB_DATA_FILES})
 
 # The unit tests as wasm under node, on the machine's own files. What needs a
 # local server (no sockets here) or the desktop's libcurl clients does not

@@ -64,7 +64,8 @@ EMSCRIPTEN_KEEPALIVE const char* cardova_figures() {
            ",\"drawMs\":" + std::to_string(f.lastDrawMs) + ",\"presentMs\":" + std::to_string(f.lastPresentMs) +
            ",\"firstFrameMs\":" + std::to_string(f.firstFrameMs) + ",\"slowestMs\":" + std::to_string(f.slowestMs) +
            ",\"slowestDrawMs\":" + std::to_string(f.slowestDrawMs) +
-           ",\"slowestPresentMs\":" + std::to_string(f.slowestPresentMs) + ",\"frameMs\":[";
+           ",\"slowestPresentMs\":" + std::to_string(f.slowestPresentMs) +
+           ",\"picturesPainted\":" + std::to_string(f.picturesPainted) + ",\"frameMs\":[";
     for (std::size_t i = 0; i < f.frameMs.size(); ++i) text += (i ? "," : "") + std::to_string(f.frameMs[i]);
     text += "]}";
     return text.c_str();

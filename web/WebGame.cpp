@@ -12,8 +12,10 @@
 #include "app/GameSound.h"
 #include "app/HitTest.h"
 #include "app/ScreenDump.h"
+#include "app/StartupTrace.h"
 #include "app/VisibleScreen.h"
 #include "platform/Log.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "platform/share/OverlayShareChooser.h"
 #include "web/BrowserClients.h"
 #include "web/FetchWebClient.h"
@@ -29,16 +31,25 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr float kMaxFrame = 0.1f;  // a long stall (a hidden tab) must not fling every tween to its end
+constexpr double kPaintAheadMs = 6;  // of a frame that shows nothing new, spent painting cards ahead
 WebGame* theGame = nullptr;
 
 void wakeOnMain() {
     if (WebGame* g = WebGame::running()) g->requestFrame();
 }
 
-app::GameHost::Setup webSetup(platform::DeploymentSettings settings, bool& withMusic) {
+app::GameHost::Setup webSetup(platform::DeploymentSettings settings, platform::LateAudioDevice*& sound) {
     app::GameHost::Setup setup = app::GameHost::gameSetup();
     setup.settings = std::move(settings);
-    setup.audio = app::openGameSound(withMusic);
+    app::StartupTrace::mark("fonts and picture painters");
+    // The sound output is opened once the first frame is shown; a page plays
+    // nothing before the first touch anyway.
+    auto late = std::make_unique<platform::LateAudioDevice>([] {
+        bool withMusic = false;
+        return app::openGameSound(withMusic);
+    });
+    sound = late.get();
+    setup.audio = std::move(late);
     setup.links = std::make_unique<BrowserLinkOpener>();
     setup.clients = [](platform::Services& services, const app::Options& options) {
         app::ClientParts parts;
@@ -56,9 +67,10 @@ app::GameHost::Setup webSetup(platform::DeploymentSettings settings, bool& withM
 WebGame* WebGame::running() { return theGame; }
 
 WebGame::WebGame(const app::Options& options, platform::DeploymentSettings settings)
-    : host_(options, webSetup(std::move(settings), withMusic_)), sync_(options.dataFolder()) {
+    : host_(options, webSetup(std::move(settings), sound_)), sync_(options.dataFolder()) {
     theGame = this;
-    if (withMusic_) music_.emplace();  // after the engine, which receives it
+    music_.emplace();  // after the engine, which receives it
+    app::StartupTrace::mark("music worker");
     input_ = std::make_unique<app::InputRouter>(host_.engine());
     host_.engine().mainThread().setWakeUp([] { emscripten_async_run_in_main_runtime_thread(EM_FUNC_SIG_V, &wakeOnMain); });
 }
@@ -66,6 +78,7 @@ WebGame::WebGame(const app::Options& options, platform::DeploymentSettings setti
 WebGame::~WebGame() {
     host_.engine().mainThread().setWakeUp(nullptr);
     if (timer_) emscripten_clear_timeout(timer_);
+    if (soundTimer_) emscripten_clear_timeout(soundTimer_);
     theGame = nullptr;
 }
 
@@ -85,6 +98,13 @@ int WebGame::onFrame(double now, void* self) {
     return 0;  // one frame per request
 }
 
+void WebGame::onOpenSound(void* self) {
+    auto* game = static_cast<WebGame*>(self);
+    game->soundTimer_ = 0;
+    game->sound_->open();
+    app::StartupTrace::mark("sound");
+}
+
 void WebGame::onTimer(void* self) {
     auto* game = static_cast<WebGame*>(self);
     game->timer_ = 0;
@@ -96,6 +116,7 @@ void WebGame::resize(int width, int height, float pixelRatio) {
     pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1;
     // A resized canvas has lost its picture: a new screen draws all of it.
     screen_ = std::make_unique<CanvasScreen>(art_, width, height);
+    if (!figures_.framesPresented) app::StartupTrace::mark("canvas picture");
     requestFrame();
 }
 
@@ -137,6 +158,7 @@ void WebGame::frame(double nowMs) {
         if (presented) {
             figures_.lastDrawMs = screen_->drawMs();
             figures_.lastPresentMs = screen_->presentMs();
+            figures_.picturesPainted += screen_->painted();
             if (figures_.frameMs.size() < 2000) figures_.frameMs.push_back(screen_->drawMs() + screen_->presentMs());
             if (screen_->drawMs() + screen_->presentMs() > figures_.slowestMs) {
                 figures_.slowestMs = screen_->drawMs() + screen_->presentMs();
@@ -145,14 +167,19 @@ void WebGame::frame(double nowMs) {
             }
             if (figures_.framesPresented++ == 0) {
                 figures_.firstFrameMs = emscripten_get_now();
+                app::StartupTrace::mark("first frame presented");
                 platform::Log::info("web: first frame shown");
                 js_first_frame();
+                // Once the browser has shown it.
+                soundTimer_ = emscripten_set_timeout(&WebGame::onOpenSound, 0, this);
             }
         }
     }
+    // A frame that shows nothing new paints cards ahead of the deal that will show them.
+    const bool paintingAhead = !presented && screen_ && figures_.framesPresented > 0 && screen_->paintAhead(kPaintAheadMs);
     if (frameAsked_) return;  // something during the frame asked for the next one
     const platform::Engine::Idle idle = engine.idle();
-    if (presented || !idle.maySleep) {
+    if (presented || paintingAhead || !idle.maySleep) {
         requestFrame();
         return;
     }

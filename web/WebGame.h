@@ -9,6 +9,7 @@
 #include "app/InputRouter.h"
 #include "app/Options.h"
 #include "content/art/MusicWorker.h"
+#include "platform/audio/LateAudioDevice.h"
 #include "web/CanvasScreen.h"
 #include "web/StoreSync.h"
 
@@ -47,6 +48,7 @@ public:
         // The slowest presented frame since the last reset, draw and present together.
         double slowestMs = 0, slowestDrawMs = 0, slowestPresentMs = 0;
         std::vector<double> frameMs;  // each presented frame's draw and present, the first 2000
+        int picturesPainted = 0;      // in presented frames: what was not painted ahead or kept
     };
     const Figures& figures() const { return figures_; }
     void resetFigures() { figures_ = Figures{}; }
@@ -54,10 +56,11 @@ public:
 private:
     static int onFrame(double now, void* self);
     static void onTimer(void* self);
+    static void onOpenSound(void* self);
     void frame(double nowMs);
     platform::render::Letterbox letterbox() const;
 
-    bool withMusic_ = false;  // set while host_ is made
+    platform::LateAudioDevice* sound_ = nullptr;  // the engine's, set while host_ is made
     app::GameArt art_;
     app::GameHost host_;
     std::unique_ptr<app::InputRouter> input_;
@@ -69,6 +72,7 @@ private:
     bool editing_ = false;
     bool closed_ = false;
     long timer_ = 0;
+    long soundTimer_ = 0;
     double lastMs_ = -1;     // the last frame's time
     double asleepSince_ = -1;  // when the loop last stopped asking for frames
     double idleUntil_ = 0;

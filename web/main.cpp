@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/SdlSystem.h"
+#include "app/StartupTrace.h"
 #include "platform/DeploymentSettings.h"
 #include "web/WebGame.h"
 
@@ -32,6 +33,7 @@ platform::DeploymentSettings pageSettings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cardova::app::StartupTrace::mark("main");
     cardova::app::Options options;
     try {
         options = cardova::app::Options::parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         std::cerr << "cardova: " << sdl.error() << '\n';
         return 1;
     }
+    cardova::app::StartupTrace::mark("SDL started");
     static std::unique_ptr<cardova::web::WebGame> game;
     game = std::make_unique<cardova::web::WebGame>(options, pageSettings());
     EM_ASM({ Module.cardovaStarted(); });

@@ -4,6 +4,7 @@
 if (typeof window === 'object') (function () {
   'use strict';
   var MAX_PIXEL_RATIO = 2;  // a frame at 3x costs more than a phone's frame budget
+  var LOCK_WAIT_MS = 2000;
   var params = new URLSearchParams(location.search);
   var $ = function (id) { return document.getElementById(id); };
 
@@ -13,6 +14,19 @@ if (typeof window === 'object') (function () {
     el.hidden = false;
   }
   function shown(id) { $(id).hidden = false; }
+  // ?trace: where the start-up's time goes, on the console, the program's steps too.
+  var tracing = params.has('trace');
+  function mark(step) {
+    if (tracing) console.log('start-up: ' + step + ' (' + performance.now().toFixed(0) + ' ms since navigation)');
+  }
+  mark('page script');
+  if (tracing) {
+    var streaming = WebAssembly.instantiateStreaming;
+    WebAssembly.instantiateStreaming = function (r, i) {
+      mark('wasm response');
+      return streaming(r, i).then(function (x) { mark('wasm compiled'); return x; });
+    };
+  }
 
   Module.canvas = $('canvas');
   Module.print = function (t) { console.log(t); };
@@ -32,17 +46,18 @@ if (typeof window === 'object') (function () {
   }
   function resolved(address) { return address && !/^[a-z]+:/i.test(address) ? new URL(address, location.href).href : address; }
 
-  function loadSettings() {
+  // The settings' text (null: the defaults), fetched while the program downloads.
+  function fetchSettings() {
     var file = params.get('config') || 'settings.json';
     if (!sameOrigin(file)) {
       console.log('cardova: ?config=' + file + ' is not on this site; the defaults apply');
-      return Promise.resolve();
+      return Promise.resolve(null);
     }
     return fetch(file, {cache: 'no-cache'}).then(function (r) {
       if (!r.ok) throw new Error('status ' + r.status);
       return r.text();
     }).then(function (text) {
-      var out = text;
+      mark('settings');
       try {
         var s = JSON.parse(text);
         // Addresses relative to the site are read from the site.
@@ -50,12 +65,13 @@ if (typeof window === 'object') (function () {
           ['remoteSettingsSource', 'probeAddress'].forEach(function (k) {
             if (typeof s[k] === 'string') s[k] = resolved(s[k]);
           });
-          out = JSON.stringify(s);
+          return JSON.stringify(s);
         }
       } catch (e) { /* the program says what is wrong with it */ }
-      FS.writeFile('/settings.json', out);
+      return text;
     }).catch(function (e) {
       console.log('cardova: the settings ' + file + ' cannot be read (' + e.message + '); the defaults apply');
+      return null;
     });
   }
 
@@ -80,6 +96,7 @@ if (typeof window === 'object') (function () {
         FS.syncfs(true, function (err) {
           if (err) memoryOnly('This browser refuses to keep saved games');
           else Module.cardovaStorageOk = true;
+          mark('saved games from IndexedDB');
           done();
         });
       } catch (e) {
@@ -100,31 +117,44 @@ if (typeof window === 'object') (function () {
       console.log('cardova: no Web Locks here; a second tab would not be stopped');
       return Promise.resolve(true);
     }
+    // The page of a reload, or of a tab just closed, may hold the lock a
+    // moment longer than it is shown: it is waited for that long.
+    var wait = typeof AbortSignal === 'function' && AbortSignal.timeout ? {signal: AbortSignal.timeout(LOCK_WAIT_MS)}
+                                                                          : {ifAvailable: true};
     return new Promise(function (answer) {
-      navigator.locks.request('cardova-game', {ifAvailable: true}, function (lock) {
+      navigator.locks.request('cardova-game', wait, function (lock) {
         if (!lock) { answer(false); return; }
         answer(true);
         return new Promise(function (release) { releaseLock = release; });  // held while the game runs
-      });
+      }).catch(function () { answer(false); });  // still held elsewhere when the wait ran out
     });
   }
 
-  // Begun as soon as the file system exists, while the program still downloads.
+  // Asked for at once, while the program still downloads; the data folder
+  // is loaded once the file system exists and the lock is ours.
+  var lockTaken = takeLock(), settingsRead = fetchSettings();
   Module.preInit = (Module.preInit || []).concat(function () {
     addRunDependency('cardova-start');
-    takeLock().then(function (ours) {
-      if (!ours) {
+    Promise.all([lockTaken, settingsRead]).then(function (got) {
+      mark('one-tab lock');
+      if (!got[0]) {
         // Open elsewhere: touch nothing, start nothing.
         shown('cardova-elsewhere');
         Module.canvas.hidden = true;
+        $('cardova-shell').hidden = true;
         return;
       }
-      return Promise.all([loadSettings(), openDataFolder()]).then(function () {
+      if (got[1] !== null) FS.writeFile('/settings.json', got[1]);
+      return openDataFolder().then(function () {
         removeRunDependency('cardova-start');
       });
     });
   });
-  Module.preRun = (Module.preRun || []).concat(function () { ENV.CARDOVA_FONT_DIR = '/fonts'; });
+  Module.preRun = (Module.preRun || []).concat(function () {
+    ENV.CARDOVA_FONT_DIR = '/fonts';
+    if (tracing) ENV.CARDOVA_STARTUP_TRACE = '1';
+    mark('pre-run');
+  });
 
   // --- The canvas: the whole viewport, in device pixels up to the cap.
   var ratio = 1;
@@ -146,6 +176,7 @@ if (typeof window === 'object') (function () {
     listen();
   };
   Module.cardovaFirstFrame = function () {
+    $('cardova-shell').hidden = true;
     window.cardova.firstFrame = performance.now();
   };
   Module.cardovaShareClosed = function () { _cardova_share_closed(); _cardova_wake(); };

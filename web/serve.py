@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Serves the site on 127.0.0.1 with the cross-origin isolation headers that
 threads need, and writes every request to a log (--log). A file with a
-gzipped copy beside it (FILE.gz, made by the build) is sent compressed to a
-browser that accepts gzip, as a release host would."""
+compressed copy beside it (FILE.br and FILE.gz, made by the build) is sent
+compressed to a browser that accepts brotli or gzip, brotli first, as a
+release host would."""
 import argparse
 import email.utils
 import functools
@@ -16,6 +17,8 @@ parser.add_argument("--dir", required=True)
 parser.add_argument("--log", default=None)
 args = parser.parse_args()
 log = open(args.log, "a", buffering=1) if args.log else None
+# The encodings a copy may be kept in, the preferred first.
+ENCODINGS = {"br": ".br", "gzip": ".gz"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -24,10 +27,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".webmanifest": "application/manifest+json", ".data": "application/octet-stream"}
 
     def send_head(self):
-        gz = self.gzipped()
-        if gz is None:
+        packed = self.compressed()
+        if packed is None:
             return super().send_head()
-        path, stat = gz
+        path, encoding, stat = packed
         since = self.headers.get("If-Modified-Since")
         if since and "If-None-Match" not in self.headers:
             try:
@@ -38,30 +41,39 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                     return None
             except (TypeError, ValueError, OverflowError, IndexError):
                 pass
-        f = open(path + ".gz", "rb")
+        f = open(path + ENCODINGS[encoding], "rb")
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(stat.st_size))
         self.send_header("Last-Modified", self.date_time_string(int(stat.st_mtime)))
         self.end_headers()
         return f
 
-    def gzipped(self):
-        """The file asked for and its .gz's stat, when the .gz is to be sent."""
+    def compressed(self):
+        """The file asked for, the encoding to send it in and that copy's stat,
+        when a compressed copy is to be sent."""
         accepts = [p.split(";")[0].strip() for p in self.headers.get("Accept-Encoding", "").split(",")]
-        if "gzip" not in accepts:
-            return None
         path = self.translate_path(self.path)
         try:
-            plain, packed = os.stat(path), os.stat(path + ".gz")
+            plain = os.stat(path)
         except OSError:
             return None
-        # A file changed after its copy was made is sent as it is now.
-        if not os.path.isfile(path) or packed.st_mtime < plain.st_mtime:
+        if not os.path.isfile(path):
             return None
-        return path, packed
+        for encoding, suffix in ENCODINGS.items():
+            if encoding not in accepts:
+                continue
+            try:
+                packed = os.stat(path + suffix)
+            except OSError:
+                continue
+            # A file changed after its copy was made is sent as it is now.
+            if packed.st_mtime < plain.st_mtime:
+                return None
+            return path, encoding, packed
+        return None
 
     def end_headers(self):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")

@@ -49,4 +49,13 @@ std::vector<std::string> deckElements() {
     return ids;
 }
 
+std::vector<std::string> cardPictures() {
+    std::vector<std::string> ids{sprites::cardBack};
+    for (int s = 0; s < kSuitCount; ++s)
+        for (int r = 0; r < kRankCount; ++r)
+            ids.push_back(sprites::cardFace(std::string(cardNameText(static_cast<CardName>(r))),
+                                            std::string(cardTypeText(static_cast<CardTpye>(s)))));
+    return ids;
+}
+
 }  // namespace cardova::content::art

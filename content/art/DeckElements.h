@@ -14,4 +14,7 @@ std::string deckElementOf(const std::string& pictureId);
 // Every element a deck must hold: the 52 faces, then the back.
 std::vector<std::string> deckElements();
 
+// The picture ids of a whole deck: the back, then every face.
+std::vector<std::string> cardPictures();
+
 }  // namespace cardova::content::art

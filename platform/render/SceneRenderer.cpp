@@ -16,6 +16,9 @@ namespace platform::render {
 namespace {
 
 constexpr int kMaxPicture = 4096;
+// Past this many changed copies, or this large a comparison, one full draw is simpler.
+constexpr std::size_t kMaxChanges = 64;
+constexpr std::size_t kMaxDiffCells = 256 * 256;
 
 int pixels(float canvasUnits, float scale) {
     return std::clamp(static_cast<int>(std::lround(canvasUnits * scale)), 0, kMaxPicture);
@@ -123,14 +126,31 @@ bool SceneRenderer::findChanges() {
     while (head < na && head < nb && drawnOps_[head] == ops_[head]) ++head;
     std::size_t ea = na, eb = nb;
     while (ea > head && eb > head && drawnOps_[ea - 1] == ops_[eb - 1]) --ea, --eb;
-    // What lies between the common start and end changed: where it was and where it is.
-    const bool paired = ea - head == eb - head;
-    for (std::size_t i = head; i < ea; ++i)
-        if (!paired || !(drawnOps_[i] == ops_[i]))
-            changed_.push_back(pixelBounds(drawnOps_[i].dst));
-    for (std::size_t i = head; i < eb; ++i)
-        if (!paired || !(drawnOps_[i] == ops_[i])) changed_.push_back(pixelBounds(ops_[i].dst));
-    if (changed_.size() > 64) return false;
+    // Between the common start and end, the copies kept in order (a longest common run of
+    // them) are unchanged; every other one changed, where it was and where it is. Kept copies
+    // stay in the same order, so outside the changed rectangles the picture is the same.
+    // Without this, a card dealt while a panel goes would redraw everything drawn between them.
+    const std::size_t n = ea - head, m = eb - head;
+    if (n * m > kMaxDiffCells) return false;
+    const std::size_t row = m + 1;
+    common_.assign((n + 1) * row, 0);
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            common_[i * row + j] = drawnOps_[head + i] == ops_[head + j]
+                                       ? static_cast<std::uint16_t>(common_[(i + 1) * row + j + 1] + 1)
+                                       : std::max(common_[(i + 1) * row + j], common_[i * row + j + 1]);
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (changed_.size() > kMaxChanges) return false;
+        if (i < n && j < m && drawnOps_[head + i] == ops_[head + j]) {
+            ++i, ++j;
+        } else if (j == m || (i < n && common_[(i + 1) * row + j] >= common_[i * row + j + 1])) {
+            changed_.push_back(pixelBounds(drawnOps_[head + i++].dst));
+        } else {
+            changed_.push_back(pixelBounds(ops_[head + j++].dst));
+        }
+    }
+    if (changed_.size() > kMaxChanges) return false;
     mergeOverlapping(changed_);
     // A scaled copy cut by a rectangle would be filtered from other source pixels
     // than the whole copy: take in all of it, so a partial redraw matches a full one.
@@ -186,6 +206,7 @@ void SceneRenderer::plan(const Scene& scene, double time) {
     if (std::fabs(box.scale() - box_.scale()) > 1e-4f) {
         textures_.clear();  // new pixel sizes: repaint
         drawn_ = false;
+        ahead_ = 0;
     }
     if (box.viewport().x != box_.viewport().x || box.viewport().y != box_.viewport().y ||
         box.outputWidth() != box_.outputWidth() || box.outputHeight() != box_.outputHeight())
@@ -261,12 +282,41 @@ void SceneRenderer::drawElement(const VisibleElement& e) {
     if (const auto* text = obj.get<Text>(); text && text->enabled()) drawText(*text, e, held);
 }
 
+void SceneRenderer::setPaintAhead(std::vector<std::string> ids, Vec2 canvasSize) {
+    paintAhead_ = std::move(ids);
+    paintAheadSize_ = canvasSize;
+    ahead_ = 0;
+}
+
+bool SceneRenderer::paintAhead() {
+    if (!drawn_) return false;
+    const int w = pixels(paintAheadSize_.x, box_.scale()), h = pixels(paintAheadSize_.y, box_.scale());
+    while (w > 0 && h > 0 && ahead_ < paintAhead_.size()) {
+        const std::string& id = paintAhead_[ahead_++];
+        if (!pictures_.knows(id)) continue;
+        std::string& key = key_;
+        key.assign(id);
+        appendNumbers(key, {w, h});
+        const TextureCache::Entry* hit = textures_.find(key);
+        const bool painted = !hit || hit->stale();
+        if (painted) paint(key, id, w, h);
+        textures_.keep(key);
+        if (painted) return ahead_ < paintAhead_.size();
+    }
+    return false;
+}
+
 const TextureCache::Entry* SceneRenderer::picture(const std::string& id, int w, int h) {
     // Keys are built in one reused buffer: a frame of cached pictures allocates nothing.
     std::string& key = key_;
     key.assign(id);
     appendNumbers(key, {w, h});
     if (const auto* hit = textures_.find(key); hit && !hit->stale()) return hit;
+    ++stats_.painted;
+    return paint(key, id, w, h);
+}
+
+const TextureCache::Entry* SceneRenderer::paint(const std::string& key, const std::string& id, int w, int h) {
     PictureBook::Painted p = pictures_.paintTracked(id, w, h);
     bool opaque = p.surface && isOpaque(*p.surface);
     return textures_.put(key, std::move(p.surface), opaque, p.revision, p.paintedAt);

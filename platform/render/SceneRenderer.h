@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -49,9 +50,17 @@ public:
     // The button a finger or the mouse is holding down: drawn a shade darker, as a pressed key.
     void setHeld(Ref<GameObject> button) { held_ = std::move(button); }
 
+    // Pictures to paint before they are first shown (the cards of a deal), each at the
+    // pixel size `canvasSize` comes to on this output, and kept while that size holds.
+    void setPaintAhead(std::vector<std::string> ids, Vec2 canvasSize);
+    // Paints the next of them not painted yet, for a frame with time to spare: whether
+    // more are left. Nothing is painted before the first draw, which sets the size.
+    bool paintAhead();
+
     struct Stats {
         int elements = 0;
         int copies = 0;
+        int painted = 0;  // pictures painted for this draw, not found ready
     };
     const Stats& lastStats() const { return stats_; }
     // The fit of the canvas on the output as of the last draw.
@@ -85,6 +94,7 @@ private:
     void drawCaret(float x, const SDL_FRect& area, const Text& text, float height);
     void fillRect(const SDL_FRect& r, Color c);
     const TextureCache::Entry* picture(const std::string& id, int w, int h);
+    const TextureCache::Entry* paint(const std::string& key, const std::string& id, int w, int h);
 
     SDL_Renderer* renderer_;
     const PictureBook& pictures_;
@@ -96,6 +106,7 @@ private:
     std::set<const Text*> caretLabels_;
     std::vector<DrawOp> ops_;
     std::vector<DrawOp> drawnOps_;  // what the output shows, while drawn_
+    std::vector<std::uint16_t> common_;  // findChanges' table, kept to spare a frame the allocation
     bool drawn_ = false;
     bool keepsPicture_ = false;
     std::vector<SDL_Rect> changed_;
@@ -105,6 +116,9 @@ private:
     Stats stats_;
     Ref<GameObject> held_;
     std::string key_;  // scratch for texture keys
+    std::vector<std::string> paintAhead_;
+    Vec2 paintAheadSize_{0, 0};
+    std::size_t ahead_ = 0;  // paintAhead_ before this is painted and kept
 };
 
 // How a shown element is tinted: its colour, darkened inside a button that cannot be pressed.

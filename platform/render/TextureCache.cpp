@@ -13,6 +13,7 @@ const TextureCache::Entry* TextureCache::put(const std::string& key, SurfacePtr 
                                              const std::atomic<std::uint64_t>* revision, std::uint64_t paintedAt) {
     Entry e;
     e.lastUsed = frame_;
+    if (auto old = entries_.find(key); old != entries_.end()) e.kept = old->second.kept;  // a repaint stays kept
     e.revision = revision;
     e.paintedAt = paintedAt;
     if (surface) {
@@ -30,11 +31,15 @@ const TextureCache::Entry* TextureCache::put(const std::string& key, SurfacePtr 
     return &it->second;
 }
 
+void TextureCache::keep(const std::string& key) {
+    if (auto it = entries_.find(key); it != entries_.end()) it->second.kept = true;
+}
+
 void TextureCache::endFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();)
-        if (frame_ - it->second.lastUsed > keepFrames_) it = entries_.erase(it);
+        if (!it->second.kept && frame_ - it->second.lastUsed > keepFrames_) it = entries_.erase(it);
         else ++it;
 }
 

@@ -20,6 +20,7 @@ public:
         // A picture that may change: repainted once the counter moves past paintedAt.
         const std::atomic<std::uint64_t>* revision = nullptr;
         std::uint64_t paintedAt = 0;
+        bool kept = false;  // painted ahead: kept until cleared, drawn or not
         bool stale() const { return revision && revision->load(std::memory_order_relaxed) != paintedAt; }
     };
 
@@ -31,6 +32,8 @@ public:
     // Uploads the surface (null keeps an empty entry, so a failure is not retried each frame).
     const Entry* put(const std::string& key, SurfacePtr surface, bool opaque = false,
                      const std::atomic<std::uint64_t>* revision = nullptr, std::uint64_t paintedAt = 0);
+    // Marks the entry as kept whether drawn or not (until clear()).
+    void keep(const std::string& key);
     void endFrame();
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }

@@ -20,6 +20,7 @@ TEST(Benchmarks, TheTableBenchmarksMeasure) {
     const Case cases[] = {
         {"BM_Input_KeyAndTapUnderTheProfile", "\"x_frame_alone\""},
         {"BM_MidHandFrames", "\"allocs_per_frame\""},
+        {"BM_Render_DealFrames_Partial780x1688/iterations:3/manual_time", "\"ms_slowest_frame\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.benchmark);

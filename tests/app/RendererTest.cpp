@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -331,12 +333,17 @@ TEST_F(RendererTest, ARedrawOfTheChangedRectanglesEqualsAFullDraw) {
     });
     GameObject* card = nullptr;
     GameObject* popup = nullptr;
+    GameObject* chip = nullptr;
     platform::Text* label = nullptr;
     build([&] {
         rect("Felt", nullptr, {0, 0}, {1000, 1800}, "white", {20, 120, 60, 255});
         card = &rect("Card", nullptr, {-300, 400}, {120, 170}, "white", {250, 250, 240, 255});
         rect("Shade", nullptr, {-250, 400}, {200, 100}, "glass", {0, 0, 0, 200});  // over the card
         popup = &rect("Popup", nullptr, {200, -300}, {300, 300}, "gradient");
+        for (int i = 0; i < 6; ++i)  // a row of chips between the card and the score, that stays put
+            rect("Stack" + std::to_string(i), nullptr, {-420.0f + 140 * i, -700}, {120, 120}, "gradient");
+        chip = &rect("Chip", nullptr, {380, 560}, {80, 80}, "white", {200, 40, 40, 255});
+        chip->SetActive(false);
         GameObject& l = GameObject::create("Score");
         l.setSize({300, 80});
         l.setAnchoredPosition({0, 700});
@@ -376,6 +383,20 @@ TEST_F(RendererTest, ARedrawOfTheChangedRectanglesEqualsAFullDraw) {
         {"the popup grows (a scaled copy)", [&] { popup->setLocalScale({1.13f, 1.13f, 1}); }, 30000},
         {"the card moves onto the grown popup's corner", [&] { card->setAnchoredPosition({80, -180}); }, 40000},
         {"the card goes (from the popup: all of it is redrawn)", [&] { card->SetActive(false); }, 40000},
+        // One copy more in the middle and one fewer further on: what lies between stays.
+        {"the card comes back while a chip shows further on",
+         [&] {
+             card->setAnchoredPosition({-300, 400});
+             card->SetActive(true);
+             chip->SetActive(true);
+         },
+         9000},
+        {"the chip moves while the card goes",
+         [&] {
+             card->SetActive(false);
+             chip->setAnchoredPosition({380, 400});
+         },
+         10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -386,6 +407,44 @@ TEST_F(RendererTest, ARedrawOfTheChangedRectanglesEqualsAFullDraw) {
         EXPECT_LE(changedArea(), c.maxArea);
         EXPECT_EQ(sameAsAFullDraw(), 0);
     }
+}
+
+// Cards painted ahead, in frames with time to spare, at the size they will be shown: a deal
+// then paints none, however many frames went by without them.
+TEST_F(RendererTest, PicturesPaintedAheadAreKeptUntilShownAndNotPaintedAgain) {
+    std::map<std::string, int> paints;  // "id WxH": how often painted
+    for (const char* id : {"card:a", "card:b", "card:c"})
+        book.add(id, [&paints](const std::string& id, int w, int h) {
+            ++paints[id + " " + std::to_string(w) + "x" + std::to_string(h)];
+            auto s = platform::render::makeSurface(w, h);
+            SDL_FillRect(s.get(), nullptr, 0xFFFF0000);
+            return s;
+        });
+    GameObject* card = nullptr;
+    build([&] {
+        card = &rect("Card", nullptr, {0, 0}, {170, 238}, "card:a");
+        card->SetActive(false);
+    });
+    renderer.setPaintAhead({"card:a", "no such picture", "card:b", "card:c"}, {170, 238});
+    EXPECT_FALSE(renderer.paintAhead()) << "before the first draw the size is not known";
+    EXPECT_TRUE(paints.empty());
+    draw();
+    int calls = 1;
+    while (renderer.paintAhead()) ++calls;
+    EXPECT_EQ(calls, 3) << "one picture painted a call";
+    const std::map<std::string, int> once{{"card:a 85x119", 1}, {"card:b 85x119", 1}, {"card:c 85x119", 1}};
+    EXPECT_EQ(paints, once);
+    EXPECT_FALSE(renderer.paintAhead());
+    for (int i = 0; i < 200; ++i) draw();  // long past the frames an unshown picture is kept for
+    for (const char* id : {"card:a", "card:c"}) {
+        SCOPED_TRACE(id);
+        card->get<platform::Image>()->sprite = id;
+        card->SetActive(true);
+        draw();
+        EXPECT_EQ(at(0, 0).r, 255);
+        EXPECT_EQ(at(0, 0).g, 0);
+    }
+    EXPECT_EQ(paints, once);
 }
 
 }  // namespace

@@ -79,17 +79,20 @@ TEST_F(StakeOnTheFelt, ALostHandsChipsGoToTheDealerAndEachSplitHandShowsItsOwnSt
         const char* name;
         std::vector<std::string> deck, presses;
         int stacks;  // in the player's turn
+        const char* badge;  // the loss, which the chips follow
     };
     const Case cases[] = {
-        {"lost", {"TEN", "TEN", "SEVEN", "NINE"}, {"StandButton"}, 1},
-        {"split, both lost", {"EIGHT", "TEN", "EIGHT", "NINE", "TEN", "TEN"}, {"SplitButton", "StandButton", "StandButton"}, 2},
+        {"lost", {"TEN", "TEN", "SEVEN", "NINE"}, {"StandButton"}, 1, "Lost"},
+        {"split, both lost", {"EIGHT", "TEN", "EIGHT", "NINE", "TEN", "TEN"}, {"SplitButton", "StandButton", "StandButton"}, 2, "Lost2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(dealAfresh(c.deck));
         ASSERT_NO_FATAL_FAILURE(playTurns(c.presses));
-        for (int f = 0; f < 600 && table->phase() != TablePhase::Idle; ++f) engine->frame(kFrame);
+        // Settled, and the result in view once the hole card is face up.
+        for (int f = 0; f < 600 && !(table->phase() == TablePhase::Idle && shown(c.badge)); ++f) engine->frame(kFrame);
         ASSERT_EQ(table->phase(), TablePhase::Idle);
+        ASSERT_TRUE(shown(c.badge));
         if (c.stacks == 2) {
             EXPECT_FALSE(shown("Stake0"));
             EXPECT_EQ(spot().chipsShown(1), (std::vector<int>{20}));

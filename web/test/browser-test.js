@@ -25,7 +25,8 @@ fs.mkdirSync(shots, {recursive: true});
 // A copy of the site is served, so that a "new build" can be made of it.
 const site = path.join(shots, 'site');
 fs.rmSync(site, {recursive: true, force: true});
-fs.cpSync(built, site, {recursive: true});
+// Timestamps kept: the server sends a compressed copy only when it is newer than its file.
+fs.cpSync(built, site, {recursive: true, preserveTimestamps: true});
 fs.writeFileSync(requestLog, '');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -178,6 +179,28 @@ async function firstFrame(browser, throttle) {
     const hand = await dump(page);
     check('the deal shows cards', (hand.match(/ card:/g) || []).length >= 3, hand.split('\n').filter((l) => / card:/.test(l)).join('; '));
     await sleep(1500);  // the last card lands before the hint can be asked
+    // A dealt face shows its suit in its middle (pips, a figure or the ace's one pip), as
+    // painted with the fonts cut for the site: red or black ink there, not a blank card.
+    const face = await page.evaluate(() => {
+      const cards = window.cardova.dump().split('\n').map((l) => /^picture (\S+) card:(\S+)$/.exec(l))
+        .filter(Boolean).map((m) => ({card: m[2], r: window.cardova.rect(m[1])})).filter((c) => c.r);
+      const middle = (r) => ({x: r.x + r.width * 0.3, y: r.y + r.height * 0.25, width: r.width * 0.4, height: r.height * 0.5});
+      const meets = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+      // A face whose middle no card drawn after it covers.
+      const top = cards.filter((c, i) => c.card !== 'back' && !cards.slice(i + 1).some((o) => meets(o.r, middle(c.r)))).pop();
+      if (!top) return null;
+      const k = window.cardova.pixelRatio(), m = middle(top.r);
+      const x = Math.round(m.x * k), y = Math.round(m.y * k), w = Math.round(m.width * k), h = Math.round(m.height * k);
+      const px = document.querySelector('canvas').getContext('2d').getImageData(x, y, w, h).data;
+      let ink = 0;
+      for (let i = 0; i < px.length; i += 4) {
+        const [r, g, b] = [px[i], px[i + 1], px[i + 2]];
+        ink += (r > 140 && g < 90 && b < 100) || Math.max(r, g, b) < 70;
+      }
+      return {card: top.card, share: ink / (w * h)};
+    });
+    check('a dealt face shows its suit in the middle', !!face && face.share > 0.02,
+          face ? `${face.card}: ${(face.share * 100).toFixed(1)} % of its middle inked` : 'no face-up card found');
     await tap(page, 'HintButton');
     await sleep(120);
     await shot(page, 'hint-growing');
@@ -327,7 +350,8 @@ async function firstFrame(browser, throttle) {
     const at = (q) => ms.length ? ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(1) : '-';
     figure(`frames of the deal, CPU 4x slower, draw and present: median ${at(0.5)} ms, 90% ${at(0.9)} ms, ` +
            `slowest ${slow.deal.slowestMs.toFixed(1)} ms (draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ` +
-           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms`);
+           `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms, ` +
+           `${slow.deal.picturesPainted} pictures painted in them`);
     stopServer();
   }
   await browser.close();
