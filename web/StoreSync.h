@@ -1,26 +1,24 @@
 #pragma once
-#include <filesystem>
-#include <string>
+#include <cstdint>
 
 namespace cardova::web {
 
-// Keeps the data folder (IndexedDB behind the browser's file system) up to
-// date: after every frame that wrote to a file in it (the store commits the
-// frame's changes at its end), the folder is synced to IndexedDB, one sync at
-// a time. Nothing is synced on a timer, and a frame that saved nothing costs
-// a look at the folder's few files.
+// Keeps the data folder's copy in IndexedDB up to date: at the end of every
+// frame whose commit reached the store's file, the files that changed are put
+// into IndexedDB in one transaction, begun before the frame ends, so a tab
+// closed right after cannot lose that frame. A frame that saved nothing costs
+// one comparison. The page (web/page.js) does the copying, and also copies
+// what is left when the page is hidden or closed.
 class StoreSync {
 public:
-    explicit StoreSync(std::filesystem::path folder);
-    // Called after every frame.
-    void afterFrame();
-    // How many syncs were started (for the page's figures).
+    // Called after every frame with the store's count of commits that reached
+    // its file (a store that saved while opening is copied after the first frame).
+    void afterFrame(std::uint64_t saves);
+    // How many copies were started (for the page's figures).
     int syncs() const { return syncs_; }
 
 private:
-    std::string signature() const;
-    std::filesystem::path folder_;
-    std::string last_;
+    std::uint64_t last_ = 0;
     int syncs_ = 0;
 };
 

@@ -67,7 +67,7 @@ app::GameHost::Setup webSetup(platform::DeploymentSettings settings, platform::L
 WebGame* WebGame::running() { return theGame; }
 
 WebGame::WebGame(const app::Options& options, platform::DeploymentSettings settings)
-    : host_(options, webSetup(std::move(settings), sound_)), sync_(options.dataFolder()) {
+    : host_(options, webSetup(std::move(settings), sound_)) {
     theGame = this;
     music_.emplace();  // after the engine, which receives it
     app::StartupTrace::mark("music worker");
@@ -140,7 +140,7 @@ void WebGame::frame(double nowMs) {
     lastMs_ = nowMs;
     host_.step(dt);
     ++figures_.framesRun;
-    sync_.afterFrame();
+    sync_.afterFrame(engine.prefs().saves());
     figures_.syncs = sync_.syncs();
     if (engine.quitRequested()) {
         closed_ = true;

@@ -75,36 +75,99 @@ if (typeof window === 'object') (function () {
     });
   }
 
+  // The game plays on in memory; one line says that nothing is kept.
   function memoryOnly(why) {
     Module.cardovaStorageOk = false;
-    line(why + ': this game is kept only until the page closes.');
+    line(why);
   }
-  Module.cardovaStorageFailed = function () {
+
+  // --- The data folder's copy in IndexedDB, in IDBFS's own layout (one entry
+  // per path, as FS.syncfs would write it), so the next visit loads it.
+  var DATA = '/data';
+  var copied = {};  // path -> what its entry holds: 'dir', or "mtime:size"
+  function folderNow() {
+    var out = {}, check = [DATA];
+    while (check.length) {
+      var dir = check.pop();
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var p = dir + '/' + name, st = FS.stat(p);
+        if (FS.isDir(st.mode)) { out[p] = 'dir'; check.push(p); }
+        else out[p] = st.mtime.getTime() + ':' + st.size;
+      });
+    }
+    return out;
+  }
+  function storageFailed(e) {
     if (!Module.cardovaStorageOk) return;
-    memoryOnly('The browser\'s storage is full, so nothing more is saved');
+    var name = (e && e.name) || String(e);
+    console.log('cardova: the saved game cannot be written to IndexedDB (' + name + '); it is kept in memory');
+    memoryOnly(name === 'QuotaExceededError' ? 'Storage is full: nothing more is saved'
+                                             : 'Saving has stopped: nothing more is saved');
+  }
+  // Puts what changed since the last call into IndexedDB, all in one
+  // transaction, every request made and the commit asked for before this
+  // returns: a tab closed a moment later keeps the frame. IndexedDB applies
+  // the transactions in the order they were made, so one need not wait for the last.
+  Module.cardovaSaveFolder = function () {
+    var db = IDBFS.dbs[DATA];
+    if (!Module.cardovaStorageOk || !db) return;
+    var now, put = [], gone = [], tx = null;
+    try {
+      now = folderNow();
+      for (var p in now) if (copied[p] !== now[p]) put.push(p);
+      for (var q in copied) if (!(q in now)) gone.push(q);
+      if (!put.length && !gone.length) return;
+      tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      tx.onabort = function () { storageFailed(tx.error); };
+      put.sort().forEach(function (path) {  // folders before their files
+        IDBFS.loadLocalEntry(path, function (err, entry) {
+          if (err) throw err;
+          store.put(entry, path);
+        });
+      });
+      gone.sort().reverse().forEach(function (path) { store.delete(path); });
+      if (tx.commit) tx.commit();
+    } catch (e) {
+      // Half a frame's files would not open together: none of them is kept.
+      if (tx) try { tx.abort(); } catch (ignored) { /* already over */ }
+      storageFailed(e);
+      return;
+    }
+    put.forEach(function (path) { copied[path] = now[path]; });
+    gone.forEach(function (path) { delete copied[path]; });
   };
 
   function openDataFolder() {
-    FS.mkdir('/data');
+    FS.mkdir(DATA);
     if (typeof indexedDB === 'undefined' || !indexedDB) {
-      memoryOnly('This browser keeps no saved games');
+      memoryOnly('This browser cannot save the game');
       return Promise.resolve();
     }
     return new Promise(function (done) {
       try {
-        FS.mount(IDBFS, {}, '/data');
+        FS.mount(IDBFS, {}, DATA);
         FS.syncfs(true, function (err) {
-          if (err) memoryOnly('This browser refuses to keep saved games');
-          else Module.cardovaStorageOk = true;
+          // IDBFS can miss a refused open: without its database nothing is kept.
+          if (err || !IDBFS.dbs[DATA]) memoryOnly('Saving is refused: nothing is saved');
+          else {
+            Module.cardovaStorageOk = true;
+            copied = folderNow();
+          }
           mark('saved games from IndexedDB');
           done();
         });
       } catch (e) {
-        memoryOnly('This browser refuses to keep saved games');
+        memoryOnly('Saving is refused: nothing is saved');
         done();
       }
     }).then(function () {
-      if (Module.cardovaStorageOk && navigator.storage && navigator.storage.persist)
+      if (!Module.cardovaStorageOk) return;
+      // A phone closes a hidden tab without warning: whatever is left goes now.
+      document.addEventListener('visibilitychange', function () { if (document.hidden) Module.cardovaSaveFolder(); });
+      window.addEventListener('pagehide', function () { Module.cardovaSaveFolder(); });
+      if (navigator.storage && navigator.storage.persist)
         navigator.storage.persist().then(function (kept) {
           console.log('cardova: persistent storage ' + (kept ? 'granted' : 'not granted'));
         });
@@ -223,6 +286,9 @@ if (typeof window === 'object') (function () {
     c.addEventListener('pointerup', function (e) {
       if (!e.isPrimary) return;
       e.preventDefault();
+      // A touch counts as the player's gesture only when it lifts: a phone lets
+      // the sound start here, not at the press.
+      resumeAudio();
       var p = at(e);
       // A lift on a text field brings the keyboard up from the tap itself.
       if (_cardova_pointer(0, p[0], p[1])) { refill(); text.focus({preventScroll: true}); }

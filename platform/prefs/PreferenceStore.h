@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ public:
         runBeforeCommit();
         for (auto& [name, table] : tables_) table->markSaved();
     }
+
+    // How many commits have reached the file since the store opened: a host
+    // that copies the file elsewhere (the browser's IndexedDB) copies it when
+    // this moves, rather than looking at the file every frame.
+    virtual std::uint64_t saves() const { return 0; }
 
     // A table of records kept beside the keys and saved in the same commit,
     // made (and read from the file) on first ask; later asks give the same one.

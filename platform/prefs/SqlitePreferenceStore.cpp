@@ -364,6 +364,7 @@ void SqlitePreferenceStore::save() {
         return;
     }
     pending_.clear();
+    ++saves_;
     for (auto& [name, table] : tables_) table->markSaved();
     if (state_ == State::Waiting) Log::info("preference store ", file_.string(), " is saved to again");
     state_ = State::Saving;

@@ -60,6 +60,7 @@ public:
     bool readOnly() const { return state_ == State::ReadOnly; }
     // Changes made that are not in the file yet.
     std::size_t unsaved() const { return pending_.size(); }
+    std::uint64_t saves() const override { return saves_; }
 
 private:
     enum class State { Saving, Waiting, ReadOnly, MemoryOnly };
@@ -119,6 +120,7 @@ private:
     std::map<std::string, std::unique_ptr<RecordSlot>, std::less<>> slots_;
     State state_ = State::MemoryOnly;
     bool waitingSaid_ = false;
+    std::uint64_t saves_ = 0;
 };
 
 // The user's data folder for the game (SDL's pref path for "Cardova",

@@ -189,6 +189,34 @@ TEST_F(StoreTest, UnwritableLocationFallsBackToMemoryAndSaysSo) {
     EXPECT_EQ(readBytes(dir / "not-a-folder"), "plain file");
 }
 
+// The browser copies the file out when the count moves: it must move for
+// every commit that wrote, and only for those.
+TEST_F(StoreTest, SavesCountTheCommitsThatReachedTheFile) {
+    auto store = SqlitePreferenceStore::open(file);
+    ASSERT_TRUE(store->persistent());
+    const struct {
+        const char* step;
+        int coins;  // < 0: nothing changed in the frame
+        std::uint64_t saves;
+    } frames[] = {{"first change", 10, 1}, {"a frame with no change", -1, 1},
+                  {"another change", 20, 2}, {"idle", -1, 2}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.step);
+        if (f.coins >= 0) store->setInt("PLAYERCOIN", f.coins);
+        store->commit();
+        EXPECT_EQ(store->saves(), f.saves);
+    }
+    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("PLAYERCOIN"), 20);
+
+    // A run kept in memory writes nothing, so nothing is to be copied.
+    fs::create_directories(dir / "blocked");
+    writeBytes(dir / "blocked" / "not-a-folder", "plain file");
+    auto memory = SqlitePreferenceStore::open(dir / "blocked" / "not-a-folder" / "cardova.db");
+    memory->setInt("PLAYERCOIN", 5);
+    memory->commit();
+    EXPECT_EQ(memory->saves(), 0u);
+}
+
 TEST_F(StoreTest, GameCodeReachesTheInstalledStore) {
     platform::Services services;
     services.prefs = SqlitePreferenceStore::open(file);

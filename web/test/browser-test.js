@@ -61,6 +61,7 @@ if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 const seen = [];  // every address the browser asked for, pages and service worker alike
+const answeredHere = new Set();  // addresses off the machine that the test answered itself (a link's new tab)
 function watch(context) {
   context.on('request', (r) => seen.push(r.url()));
   context.on('serviceworker', (w) => seen.push('(service worker) ' + w.url()));
@@ -275,23 +276,12 @@ async function firstFrame(browser, throttle) {
     await page.goBack();
     const closed = await page.waitForSelector('#cardova-closed:not([hidden])', {timeout: 10000}).then(() => true, () => false);
     await shot(page, 'closed');
-    check('the back button quits to the closing screen', closed);
+    // The closing screen alone: the table's last picture is gone from under it.
+    const tableShown = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).display !== 'none');
+    check('the back button quits to the closing screen', closed && !tableShown, tableShown ? 'the table still shows under it' : '');
     await page.reload();
     await started(page);
-
-    // A browser that keeps nothing: the game plays on, and one line says so.
-    const noStore = await browser.newContext(phone);
-    watch(noStore);
-    await noStore.addInitScript(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
-    const bare = await noStore.newPage();
-    await bare.goto(origin + '/');
-    await started(bare);
-    await tap(bare, 'PlayButton');
-    await waitFor(bare, 'DealButton');
-    const note = await bare.evaluate(() => { const l = document.getElementById('cardova-line'); return l.hidden ? '' : l.textContent; });
-    await shot(bare, 'no-storage');
-    check('without storage the game plays on with one line on screen', /kept only until the page closes/.test(note), note);
-    await noStore.close();
+    await waitFor(page, 'PlayButton');  // past the splash
 
     // Landscape: the portrait table between bars.
     await page.setViewportSize({width: 844, height: 390});
@@ -305,6 +295,8 @@ async function firstFrame(browser, throttle) {
     // A new build replaces the kept copy on the next visit: this visit finds
     // the new worker, which waits until the page closes; the next is of the new build.
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The page's own look for a new worker is over before the new build is made.
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     const swFile = path.join(site, 'sw.js');
     fs.writeFileSync(swFile, fs.readFileSync(swFile, 'utf8').replace(/var VERSION = '[^']*'/, "var VERSION = 'next-build'"));
     const indexFile = path.join(site, 'index.html');
@@ -345,6 +337,13 @@ async function firstFrame(browser, throttle) {
   }
   await context.close();
 
+  // The system services a phone has: share sheet, clipboard, links, sound, storage.
+  await startServer();
+  await require('./phone-checks')({chromiumPath, flags, origin, phone, watch, check, shot, waitFor, tap, dump, until,
+                                   started, labels, balance, button, answeredHere})
+    .catch((e) => check('the phone services', false, e.message));
+  stopServer();
+
   if (withFigures) {
     await startServer();
     const wasm = path.join(built, 'cardova.wasm');
@@ -374,9 +373,11 @@ async function firstFrame(browser, throttle) {
   stopServer();
 
   const log = fs.readFileSync(requestLog, 'utf8').trim().split('\n').filter(Boolean);
-  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u));
+  const away = seen.filter((u) => !/^(\(service worker\) )?(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(u) &&
+                                  !answeredHere.has(u));
   check('no request leaves 127.0.0.1', away.length === 0 && log.every((l) => l.startsWith('127.0.0.1 ')),
-        `${seen.length} requests seen, ${log.length} served` + (away.length ? '; away: ' + away.join(' ') : ''));
+        `${seen.length} requests seen, ${log.length} served, ${answeredHere.size} answered by the test itself` +
+        (away.length ? '; away: ' + away.join(' ') : ''));
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((e) => {

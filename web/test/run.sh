@@ -28,6 +28,10 @@ rm -rf "$data"
 unit_passed=$(grep -oE '\[  PASSED  \] [0-9]+' "$unit" | grep -oE '[0-9]+$' || echo 0)
 unit_failed=$(grep -oE '^ ?[0-9]+ FAILED TESTS?' "$unit" | grep -oE '^ ?[0-9]+' | tr -d ' ' || true)
 unit_failed=${unit_failed:-0}
+# The summary can be lost when the program ends before node has written it:
+# each failed test's own line counts as well.
+named=$(grep -oE '^\[  FAILED  \] [A-Za-z_][A-Za-z0-9_/.]*' "$unit" | sort -u | wc -l)
+[ "$named" -gt "$unit_failed" ] && unit_failed=$named
 if ! grep -q '\[  PASSED  \]' "$unit"; then
   tail -20 "$unit"
   unit_failed=$((unit_failed + 1))
