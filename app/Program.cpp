@@ -13,6 +13,7 @@
 #include "app/GameArt.h"
 #include "app/GameHost.h"
 #include "app/GameSound.h"
+#include "app/HeapSettings.h"
 #include "app/HeadlessLoop.h"
 #include "app/Options.h"
 #include "app/ScriptParser.h"
@@ -72,6 +73,7 @@ int run(const Options& options, platform::DeploymentSettings settings, const std
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+    settleHeap();
     Options options;
     try {
         options = Options::parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -6,15 +6,10 @@
 #include "platform/Tween.h"
 #include "platform/ui/Image.h"
 #include "table/GamePlayHUD.h"
+#include "table/HandOutcome.h"
 #include "table/ResultHold.h"
 
 namespace cardova {
-
-namespace {
-
-bool shownNow(const platform::Ref<platform::GameObject>& obj) { return obj && obj->activeSelf(); }
-
-}  // namespace
 
 void BetSpot::Start() {
     setNeedsEveryFrame(false);
@@ -22,6 +17,7 @@ void BetSpot::Start() {
         if (const platform::GameObject* s = spots[i].stack.get()) home_[i] = s->anchoredPosition();
     if (GamePlayHUD* t = table.get()) {
         phases_ = listen(t->phaseChanged, [this](TablePhase p) { onPhase(p); });
+        outcomes_ = listen(t->reports.settled, [this](const HandOutcome& o) { onSettled(o); });
         lastPhase_ = t->phase();
     } else {
         platform::Log::error("the bet spot has no table to follow");
@@ -80,14 +76,13 @@ void BetSpot::layStack(Spot& spot, int amount, bool shown) {
     if (platform::Text* label = spot.amount.get()) label->text = amountPrefix + std::to_string(amount);
 }
 
-bool BetSpot::wonOrPushed(std::size_t i) const {
-    const GamePlayHUD* t = table.get();
-    if (!t) return false;
-    switch (i) {
-        case 0: return shownNow(t->Win) || shownNow(t->Blackjack) || shownNow(t->Draw);
-        case 1: return shownNow(t->Win1) || shownNow(t->Draw1);
-        default: return shownNow(t->Win2) || shownNow(t->Draw2);
-    }
+void BetSpot::onSettled(const HandOutcome& outcome) {
+    const auto back = [&outcome](std::size_t side) {
+        const HandResult r = outcome.sides[side].result;
+        return side < outcome.sideCount && (r == HandResult::Won || r == HandResult::Push);
+    };
+    // The unsplit hand lies on spot 0, the split hands on spots 1 and 2.
+    toPlayer_ = {back(0), back(0), back(1)};
 }
 
 platform::Routine BetSpot::settle() {
@@ -97,7 +92,7 @@ platform::Routine BetSpot::settle() {
     bool moved = false;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         platform::GameObject* stack = spots[i].stack.get();
-        const platform::GameObject* to = (wonOrPushed(i) ? toPlayer : toDealer).get();
+        const platform::GameObject* to = (toPlayer_[i] ? toPlayer : toDealer).get();
         if (!stack || !stack->activeSelf() || !to) continue;
         if (platform::Text* label = spots[i].amount.get()) label->gameObject().SetActive(false);
         const platform::Vec3 target = to->position();
@@ -109,6 +104,7 @@ platform::Routine BetSpot::settle() {
     for (auto& spot : spots)
         if (platform::Text* label = spot.amount.get()) label->gameObject().SetActive(true);
     settling_ = false;
+    toPlayer_ = {};
     laidAmount_ = -1;  // lay the next bet afresh
     Update();
 }

@@ -14,6 +14,7 @@ namespace cardova {
 
 class GamePlayHUD;
 class GamePlayScreen;
+struct HandOutcome;
 
 // The stake on the felt: for each hand a stack of chips with its amount,
 // made from chips of the bet ladder's values. It shows the stake the table
@@ -50,13 +51,14 @@ private:
     void lay(int amount, bool split);
     void layStack(Spot& spot, int amount, bool shown);
     platform::Routine settle();
-    // Where spot i's chips go: true to the player.
-    bool wonOrPushed(std::size_t i) const;
+    // Each spot's chips go to the player when its hand won or pushed.
+    void onSettled(const HandOutcome& outcome);
 
     std::array<std::vector<platform::Ref<platform::GameObject>>, 3> chips_;
     std::array<std::vector<int>, 3> values_;
     std::array<platform::Vec2, 3> home_{};
-    platform::Subscription phases_;
+    platform::Subscription phases_, outcomes_;
+    std::array<bool, 3> toPlayer_{};  // the settled hand's, by spot
     int laidAmount_ = -1;
     bool laidSplit_ = false;
     bool settling_ = false;

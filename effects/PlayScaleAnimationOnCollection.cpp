@@ -64,6 +64,7 @@ platform::Routine PlayScaleAnimationOnCollection(int start, int final, CountUpSt
     if (steps.holdWhile) co_await platform::WaitUntil([&steps] { return !steps.holdWhile(); });
     if (steps.extraWait > 0.0f) co_await platform::WaitForSeconds{steps.extraWait};
     if (steps.afterWait) steps.afterWait();
+    if (!hold.held()) co_return;  // a newer count-up took the label while this one waited
 
     const float duration = countUpDuration(start, final) / (steps.speed > 1.0f ? steps.speed : 1.0f);
     // Whole-number arithmetic in 64 bits, so extreme balances cannot overflow.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -45,7 +47,8 @@ const platform::RecordTableLayout& layout() {
                                               {"moves", Type::Integer},
                                               {"moves_matched", Type::Integer},
                                               {"best_play", Type::Integer}},
-                                             kCap};
+                                             kCap,
+                                             kInMemory};
     return s;
 }
 
@@ -98,12 +101,12 @@ std::optional<HandRecord> read(const platform::Record& r) {
 
 Summary summarize(const platform::RecordTable& t, std::size_t chartHands) {
     Summary s;
-    const auto& records = t.records();
-    const std::size_t chartFrom = records.size() > chartHands ? records.size() - chartHands : 0;
+    // The chart's hands, each as the balance before it and after it, newest last.
+    std::deque<std::pair<int, int>> chart;
     bool anyWin = false;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::optional<HandRecord> h = read(records[i]);
-        if (!h) continue;  // a record missing its numbers counts for nothing
+    t.forEach([&](const platform::Record& record) {
+        const std::optional<HandRecord> h = read(record);
+        if (!h) return;  // a record missing its numbers counts for nothing
         ++s.hands;
         const std::int64_t net = std::int64_t{h->payout} - h->stake;
         s.net += net;
@@ -126,12 +129,13 @@ Summary summarize(const platform::RecordTable& t, std::size_t chartHands) {
             s.movesRated += h->moves;
             s.movesMatched += std::min(*h->movesMatched, h->moves);
         }
-        if (i >= chartFrom) {
-            // The line starts where the first hand shown started from.
-            if (s.balances.empty()) s.balances.push_back(clampInt(std::int64_t{h->balance} - net));
-            s.balances.push_back(h->balance);
-        }
-    }
+        if (chartHands == 0) return;
+        if (chart.size() == chartHands) chart.pop_front();
+        chart.emplace_back(clampInt(std::int64_t{h->balance} - net), h->balance);
+    });
+    // The line starts where the first hand shown started from.
+    if (!chart.empty()) s.balances.push_back(chart.front().first);
+    for (const auto& hand : chart) s.balances.push_back(hand.second);
     return s;
 }
 

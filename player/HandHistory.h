@@ -26,6 +26,9 @@ struct HandRecord {
 namespace handHistory {
 
 inline constexpr std::size_t kCap = 10000;
+// Held in memory besides the file: far more than the hands still waiting for
+// their rating, which complete their records, and than the chart draws.
+inline constexpr std::size_t kInMemory = 256;
 const platform::RecordTableLayout& layout();
 
 // The history of the running game's store.

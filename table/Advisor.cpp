@@ -137,11 +137,14 @@ std::optional<Advice> MoveAdvisor::advise(const TableView& view, MoveSet allowed
     unseen.remove(view.dealerUp);
     for (CardName c : view.hand) unseen.remove(c);
     for (CardName c : view.rightHand) unseen.remove(c);
-    const int up = countOfRank(view.dealerUp);
-    if (odds_ && odds_->dealerUpCount() == up && odds_->bytes() <= kKeptAtMost)
+    // After a split the right hand's first card is the second card the hand was dealt.
+    const std::array<CardName, 3> hand{view.dealerUp, view.hand[0], view.split ? view.rightHand[0] : view.hand[1]};
+    if (odds_ && hand == hand_ && odds_->bytes() <= kKeptAtMost) {
         odds_->setUnseen(unseen);
-    else
-        odds_ = std::make_unique<HandOdds>(up, unseen);
+    } else {
+        odds_ = std::make_unique<HandOdds>(countOfRank(view.dealerUp), unseen);
+        hand_ = hand;
+    }
     HandOdds& odds = *odds_;
 
     Advice advice;

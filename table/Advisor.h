@@ -69,11 +69,11 @@ class HandOdds;
 // no allowed move is left; moves the rules do not allow here are dropped.
 //
 // One MoveAdvisor kept for a hand answers its later positions (after a hit,
-// during a split) from what it worked out before; a new dealer up card starts
-// afresh, and so does any position once what it keeps has grown past
-// kKeptAtMost (after a split, or over many hands against one up card), so a
-// long run's memory does not grow with it. Pure computation: it may run on a
-// worker thread, one thread at a time.
+// during a split) from what it worked out before. A position of another hand
+// (other opening cards or another dealer up card) starts afresh, so what it
+// holds is one hand's odds at most, whatever came before: a long run's memory
+// does not grow with it, and a split costs the same at any point of the run.
+// Pure computation: it may run on a worker thread, one thread at a time.
 class MoveAdvisor {
 public:
     MoveAdvisor();
@@ -85,10 +85,12 @@ public:
     // What the odds worked out so far hold on to, for the next position.
     std::size_t keptBytes() const;
 
-    static constexpr std::size_t kKeptAtMost = std::size_t{4} << 20;
+    // Past this even the positions of one hand start afresh; no hand's search needs it.
+    static constexpr std::size_t kKeptAtMost = std::size_t{16} << 20;
 
 private:
     std::unique_ptr<HandOdds> odds_;
+    std::array<CardName, 3> hand_{};  // the up card and the two opening cards the odds were worked out for
 };
 
 // The same, for one position on its own.

@@ -103,9 +103,18 @@ DealerEndings build(int up) {
     }
     for (auto& [key, e] : b.found) all.push_back(e);
 
-    // A fixed order, so that the sums come out the same on every run.
-    std::sort(all.begin(), all.end(), [](const Ending& x, const Ending& y) {
-        return std::tie(x.part, x.bucket, x.cards, x.taken) < std::tie(y.part, y.bucket, y.cards, y.taken);
+    // A fixed order, so that the sums come out the same on every run; in a
+    // group, the endings that take more aces come later (see endWithAces).
+    auto acesFirst = [](const Copies& c) {
+        Copies r{};
+        r[0] = c[static_cast<std::size_t>(kAceKind)];
+        for (std::size_t k = 0; k + 1 < r.size(); ++k) r[k + 1] = c[k];
+        return r;
+    };
+    std::sort(all.begin(), all.end(), [&](const Ending& x, const Ending& y) {
+        return std::tie(x.part, x.bucket, x.cards) < std::tie(y.part, y.bucket, y.cards) ||
+               (std::tie(x.part, x.bucket, x.cards) == std::tie(y.part, y.bucket, y.cards) &&
+                acesFirst(x.taken) < acesFirst(y.taken));
     });
 
     DealerEndings d;
@@ -131,6 +140,17 @@ DealerEndings build(int up) {
                                        std::tie(e.part, e.bucket, e.cards))
             while (d.size() % DealerEndings::kBlock != 0) pushEnding(e, 0.0);
         d.groups.back().end = static_cast<std::uint32_t>(d.size());
+    }
+    const std::vector<double>& aces = d.copies[static_cast<std::size_t>(kAceKind)];
+    for (std::size_t i = 0; i < d.groups.size(); ++i) {
+        DealerEndings::Group& g = d.groups[i];
+        g.endsRun = i + 1 == d.groups.size() || d.groups[i + 1].part != g.part || d.groups[i + 1].bucket != g.bucket;
+        for (std::size_t left = 0; left < g.endWithAces.size(); ++left) {
+            std::uint32_t e = g.begin;
+            while (e < g.end && aces[e] <= static_cast<double>(left)) ++e;
+            const std::uint32_t block = DealerEndings::kBlock;
+            g.endWithAces[left] = std::min(g.end, (e + block - 1) / block * block);
+        }
     }
     return d;
 }
@@ -171,74 +191,85 @@ using Parts = std::array<std::array<double, 6>, 3>;
 #endif
 using V4 = double __attribute__((vector_size(4 * sizeof(double))));
 
-// With no `out` only the sums are worked out.
-template <bool kStore>
-[[gnu::always_inline]] inline void scaleAndSumAs(const DealerEndings& d, const double* in, double* out, const Taken* taken,
-                                                 std::size_t count, const double* perOrder, Parts& parts) {
+// One group's endings scaled into `out` (with kStore), and their sum.
+template <bool kStore, bool kOneCard>
+[[gnu::always_inline]] inline void scaleGroup(const double* in, double* out, const Taken* taken, std::size_t count,
+                                              std::size_t begin, std::size_t end, V4& sum) {
     static_assert(DealerEndings::kBlock == 4);
     const V4 one = {1.0, 1.0, 1.0, 1.0};
-    // Nearly always one card: the set asked for lies just inside the link before.
-    const double* m1 = taken[0].copies;
-    const double c1 = taken[0].perCard;
-    // Lanes stay apart until the very end, so a group costs no more than its
-    // blocks. Groups of one part and final total come in a row, so their
-    // total stays in a register until the run ends.
-    constexpr std::size_t kNone = ~std::size_t{0};
-    std::size_t slot = kNone;
-    V4 run = {0.0, 0.0, 0.0, 0.0};
-    auto endRun = [&] {
-        if (slot != kNone) parts[slot / 6][slot % 6] += (run[0] + run[2]) + (run[1] + run[3]);
-    };
-    for (const DealerEndings::Group& g : d.groups) {
-        const std::size_t at = static_cast<std::size_t>(g.part * 6 + g.bucket);
-        if (at != slot) {
-            endRun();
-            slot = at;
-            run = V4{0.0, 0.0, 0.0, 0.0};
+    if constexpr (kOneCard) {
+        // Nearly always one card: the set asked for lies just inside the link before.
+        const double* m1 = taken[0].copies;
+        const double c1 = taken[0].perCard;
+        // Two sums side by side: one alone waits on each add before the next.
+        V4 other = {0.0, 0.0, 0.0, 0.0};
+        auto block = [&](std::size_t e, V4& into) {
+            V4 w, m;
+            std::memcpy(&w, in + e, sizeof w);
+            std::memcpy(&m, m1 + e, sizeof m);
+            w *= one - m * c1;
+            if constexpr (kStore) std::memcpy(out + e, &w, sizeof w);
+            into += w;
+        };
+        std::size_t e = begin;
+        for (; e + 2 * DealerEndings::kBlock <= end; e += 2 * DealerEndings::kBlock) {
+            block(e, sum);
+            block(e + DealerEndings::kBlock, other);
         }
-        V4 sum = {0.0, 0.0, 0.0, 0.0};
-        const std::size_t begin = g.begin, end = g.end;  // not read again after each store
-        if (count == 1) {
-            // Two sums side by side: one alone waits on each add before the next.
-            V4 other = {0.0, 0.0, 0.0, 0.0};
-            auto block = [&](std::size_t e, V4& into) {
-                V4 w, m;
-                std::memcpy(&w, in + e, sizeof w);
-                std::memcpy(&m, m1 + e, sizeof m);
-                w *= one - m * c1;
-                if constexpr (kStore) std::memcpy(out + e, &w, sizeof w);
-                into += w;
-            };
-            std::size_t e = begin;
-            for (; e + 2 * DealerEndings::kBlock <= end; e += 2 * DealerEndings::kBlock) {
-                block(e, sum);
-                block(e + DealerEndings::kBlock, other);
+        if (e < end) block(e, sum);
+        sum += other;
+    } else {
+        for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
+            V4 w, m;
+            std::memcpy(&w, in + e, sizeof w);
+            for (std::size_t t = 0; t < count; ++t) {
+                std::memcpy(&m, taken[t].copies + e, sizeof m);
+                w *= one - m * taken[t].perCard;
             }
-            if (e < end) block(e, sum);
-            sum += other;
-        } else {
-            for (std::size_t e = begin; e < end; e += DealerEndings::kBlock) {
-                V4 w, m;
-                std::memcpy(&w, in + e, sizeof w);
-                for (std::size_t t = 0; t < count; ++t) {
-                    std::memcpy(&m, taken[t].copies + e, sizeof m);
-                    w *= one - m * taken[t].perCard;
-                }
-                if constexpr (kStore) std::memcpy(out + e, &w, sizeof w);
-                sum += w;
-            }
+            if constexpr (kStore) std::memcpy(out + e, &w, sizeof w);
+            sum += w;
         }
-        run += sum * perOrder[g.cards];
     }
-    endRun();
 }
 
+// With no `out` only the sums are worked out. Lanes stay apart until the
+// very end, so a group costs no more than its blocks. Groups of one part
+// and final total come in a row, so their total stays in a register until
+// the run ends.
+template <bool kStore, bool kOneCard>
+[[gnu::always_inline]] inline void scaleAndSumAs(const DealerEndings& d, const double* in, double* out,
+                                                 const Taken* taken, std::size_t count, const double* perOrder,
+                                                 std::size_t acesLeft, Parts& parts) {
+    const DealerEndings::Group* g = d.groups.data();
+    const DealerEndings::Group* const last = g + d.groups.size();
+    while (g != last) {
+        const DealerEndings::Group& first = *g;
+        V4 run = {0.0, 0.0, 0.0, 0.0};
+        bool more = true;
+        while (more) {
+            V4 sum = {0.0, 0.0, 0.0, 0.0};
+            scaleGroup<kStore, kOneCard>(in, out, taken, count, g->begin, g->endWithAces[acesLeft], sum);
+            run += sum * perOrder[g->cards];
+            more = !g->endsRun;
+            ++g;
+        }
+        parts[first.part][first.bucket] += (run[0] + run[2]) + (run[1] + run[3]);
+    }
+}
+
+// Endings that take more aces than are left weigh nothing, and the weights
+// kept for a set are good only where they may not (a set inside it has no
+// more aces), so they are neither worked out nor read.
 CARDOVA_WIDE void scaleAndSum(const DealerEndings& d, const double* in, double* out, const Taken* taken,
-                              std::size_t count, const double* perOrder, Parts& parts) {
-    if (out)
-        scaleAndSumAs<true>(d, in, out, taken, count, perOrder, parts);
+                              std::size_t count, const double* perOrder, std::size_t acesLeft, Parts& parts) {
+    if (out && count == 1)
+        scaleAndSumAs<true, true>(d, in, out, taken, count, perOrder, acesLeft, parts);
+    else if (out)
+        scaleAndSumAs<true, false>(d, in, out, taken, count, perOrder, acesLeft, parts);
+    else if (count == 1)
+        scaleAndSumAs<false, true>(d, in, out, taken, count, perOrder, acesLeft, parts);
     else
-        scaleAndSumAs<false>(d, in, out, taken, count, perOrder, parts);
+        scaleAndSumAs<false, false>(d, in, out, taken, count, perOrder, acesLeft, parts);
 }
 
 }  // namespace
@@ -296,7 +327,16 @@ DealerOdds::Link& DealerOdds::follow(const UnseenCards& unseen) {
 // dealer's odds for the link's cards on the way.
 DealerOutcomes DealerOdds::weigh(std::size_t link, Keep keep) {
     const std::size_t from = link - 1;
-    if (!chain_[from].weighed) weigh(from, Keep::Weights);
+    if (!chain_[from].weighed) {
+        // Its odds come on the way: keep them for when they are asked for.
+        const DealerOutcomes odds = weigh(from, Keep::Weights);
+        Link& l = chain_[from];
+        if (!l.known) {
+            l.odds = odds;
+            l.known = true;
+            memo_.put(l.code, odds);
+        }
+    }
     Link& to = chain_[link];
     const Link& base = chain_[from];
 
@@ -313,8 +353,9 @@ DealerOutcomes DealerOdds::weigh(std::size_t link, Keep keep) {
     to.weight.resize(endings_.size());
     const PerOrder& q = perOrder(total);
     Parts parts{};
+    const std::size_t acesLeft = static_cast<std::size_t>(std::min(UnseenCards::countIn(to.packed, kAceKind), 4));
     scaleAndSum(endings_, base.weight.data(), keep == Keep::Weights ? to.weight.data() : nullptr, taken.data(), count,
-                q.data(), parts);
+                q.data(), acesLeft, parts);
     to.weighed = keep == Keep::Weights;
 
     DealerOutcomes o;

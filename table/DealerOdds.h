@@ -17,8 +17,8 @@ struct DealerFinish {
 // The dealer's odds for one set of unseen cards under both rules: as usual,
 // and forced to take one card after the hole card.
 struct DealerOutcomes {
+    DealerFinish forced;  // first: a finished hand reads only these
     DealerFinish usual;
-    DealerFinish forced;
 };
 
 // Every way the dealer's hand can end from one up card: the multiset of
@@ -39,6 +39,9 @@ struct DealerEndings {
     struct Group {
         std::uint32_t begin = 0, end = 0;
         std::uint8_t part = kUsual, bucket = 0, cards = 0;
+        bool endsRun = true;  // the next group is of another part or final total
+        // Where the endings that take no more aces than [n] end, to a whole block.
+        std::array<std::uint32_t, 5> endWithAces{};
     };
     std::vector<Group> groups;
     // copies[kind][ending]: cards of that kind the ending takes.
@@ -76,6 +79,8 @@ public:
         // Nothing is worked out from these cards, so their weights need not be kept.
         return learn(unseen, Keep::OddsOnly);
     }
+    // The odds for these cards when they are worked out already.
+    const DealerOutcomes* known(std::uint32_t code) const { return memo_.find(code); }
     // The search passes through these cards: sets asked for below them are
     // worked out from them.
     void passThrough(const UnseenCards& unseen) { follow(unseen); }
@@ -104,7 +109,8 @@ private:
     const DealerEndings& endings_;
     std::vector<Link> chain_;  // each set inside the one before
     std::size_t depth_ = 0;    // links in use
-    FlatMemo<DealerOutcomes> memo_{1u << 8};
+    // The forced odds share their slot's first line with the key.
+    FlatMemo<DealerOutcomes, 128> memo_{1u << 8};
 };
 
 }  // namespace cardova

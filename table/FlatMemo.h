@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -12,8 +14,10 @@ namespace cardova {
 // A small open-addressing table from 64-bit keys to values, for the
 // advisor's memoised recursion: one lookup per state, no node allocations.
 // Key and value share a slot so that a lookup touches one cache line; the
-// all-ones key marks a free slot and is never stored.
-template <class V>
+// all-ones key marks a free slot and is never stored. A value too big for
+// one line can ask for slots of whole lines (`kSlotAlign` 128: two), so that
+// a lookup that reads only the start of the value touches one.
+template <class V, std::size_t kSlotAlign = alignof(std::uint64_t)>
 class FlatMemo {
 public:
     static constexpr std::uint64_t kFree = ~std::uint64_t{0};
@@ -47,7 +51,7 @@ public:
     }
 
 private:
-    struct Slot {
+    struct alignas(kSlotAlign) Slot {
         std::uint64_t key = kFree;
         V value{};
     };
@@ -61,7 +65,7 @@ private:
     void reset(std::size_t capacity) {
         constexpr std::size_t kHuge = std::size_t{2} << 20;
         std::size_t bytes = capacity * sizeof(Slot);
-        const std::size_t align = bytes >= kHuge ? kHuge : 64;
+        const std::size_t align = bytes >= kHuge ? kHuge : std::max<std::size_t>(64, alignof(Slot));
         bytes = (bytes + align - 1) / align * align;
         Slot* p = static_cast<Slot*>(std::aligned_alloc(align, bytes));
         if (!p) throw std::bad_alloc();

@@ -1,6 +1,7 @@
 #include "table/HandOdds.h"
 
 #include <algorithm>
+#include <array>
 
 #include "table/AceRule.h"
 #include "table/LeftHandRule.h"
@@ -40,6 +41,24 @@ double expect(const DealerFinish& f, const SettleReturns::Row& returns, double s
     return v;
 }
 
+// c / n for every count of one kind and every number of unseen cards,
+// worked out once: the same figures, with no division per card.
+constexpr int kMostOfAKind = 16, kMostUnseen = 52;
+constexpr auto kShares = [] {
+    std::array<std::array<double, kMostOfAKind + 1>, kMostUnseen + 1> t{};
+    for (int n = 1; n <= kMostUnseen; ++n)
+        for (int c = 0; c <= kMostOfAKind; ++c)
+            t[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)] = static_cast<double>(c) / n;
+    return t;
+}();
+double shareOf(int c, int n) { return kShares[static_cast<std::size_t>(n)][static_cast<std::size_t>(c)]; }
+
+double meanOf(const DealerFinish& f, const SettleReturns::Row& returns) {
+    double v = 0.0;
+    for (std::size_t i = 0; i < f.p.size(); ++i) v += f.p[i] * returns[i];
+    return v;
+}
+
 }  // namespace
 
 double HandOdds::safeCardShare(int total, int softAces) const {
@@ -50,14 +69,19 @@ double HandOdds::safeCardShare(int total, int softAces) const {
     return unseen_.total() > 0 ? static_cast<double>(safe) / unseen_.total() : 0.0;
 }
 
-// The best of standing and hitting, where hitting need not be valued when
-// even its most hopeful outcome (every card that keeps the hand alive
-// reaching `bestAfterSafe`, every other card `bustValue`) cannot beat the
-// stand. Nothing is approximated: the hit is valued whenever it could win.
-template <class Hit>
-double HandOdds::bestOf(double standValue, int total, int softAces, double bestAfterSafe, double bustValue, Hit&& hit) {
+// The most a hit can be worth when every card that keeps the hand alive
+// reaches `bestAfterSafe` and every other card gives `bustValue`.
+double HandOdds::hopefulHit(int total, int softAces, double bestAfterSafe, double bustValue) const {
     const double safe = safeCardShare(total, softAces);
-    if (safe * bestAfterSafe + (1.0 - safe) * bustValue <= standValue) return standValue;
+    return safe * bestAfterSafe + (1.0 - safe) * bustValue;
+}
+
+// The best of standing and hitting, where hitting need not be valued when
+// even its most hopeful outcome cannot beat the stand. Nothing is
+// approximated: the hit is valued whenever it could win.
+template <class Hit>
+double HandOdds::bestOf(double standValue, double hitAtMost, Hit&& hit) {
+    if (hitAtMost <= standValue) return standValue;
     return std::max(standValue, hit());
 }
 
@@ -77,7 +101,7 @@ double HandOdds::overNextCard(int total, int softAces, F&& valueAfter) {
         int t = total, s = softAces;
         addByAceRule(t, s, UnseenCards::countOf(kind));
         unseen_.take(kind);
-        sum += static_cast<double>(c) / n * valueAfter(t, s);
+        sum += shareOf(c, n) * valueAfter(t, s);
         unseen_.putBack(kind);
     }
     return sum;
@@ -103,7 +127,8 @@ double HandOdds::bestUnsplit(int total, int softAces) {
         return v;
     }
     // The most a hand can win is half its stake.
-    const double v = bestOf(stand(total), total, softAces, 0.5, -1.0, [&] { return hit(total, softAces); });
+    const double standValue = stand(total);
+    const double v = bestOf(standValue, hopefulHit(total, softAces, 0.5, -1.0), [&] { return hit(total, softAces); });
     memo_.put(k, v);
     return v;
 }
@@ -165,8 +190,9 @@ double HandOdds::leftBest(int rightFirst, int total, int softAces) {
         return v;
     }
     // Two hands win at most a stake; a bust left hand leaves at most half a stake for the right.
-    const double v = bestOf(leftStand(rightFirst, total), total, softAces, 1.0, -0.5,
-                            [&] { return leftHit(rightFirst, total, softAces); });
+    const double standValue = leftStand(rightFirst, total);
+    const double v =
+        bestOf(standValue, hopefulHit(total, softAces, 1.0, -0.5), [&] { return leftHit(rightFirst, total, softAces); });
     memo_.put(k, v);
     return v;
 }
@@ -187,27 +213,65 @@ double HandOdds::rightStand(int leftTotal, int rightTotal) {
 
 double HandOdds::rightHit(int leftTotal, int rightTotal, int rightSoftAces) {
     const int left = settleClass(leftTotal);
-    // What each card leads to is mostly far apart in memory: ask for all of it first.
-    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
-        if (unseen_.left(kind) == 0) continue;
-        int t = rightTotal, s = rightSoftAces;
-        addByAceRule(t, s, UnseenCards::countOf(kind));
-        const std::uint32_t code = unseen_.codeWithout(kind);
-        if (t >= 21) {
-            dealer_.prefetch(code);
-        } else {
-            memo_.prefetch(keyAt(code, kRight, t, s, left));
-            dealer_.prefetch(code);
-        }
-    }
-    // A card that ends the hand settles it here, as rightBest would.
     const SettleReturns::Row& at21 = SettleReturns::splitRow(left, 21);
     const SettleReturns::Row& over = SettleReturns::splitRow(left, 22);
-    return overNextCard(rightTotal, rightSoftAces, [&](int t, int s) {
-        if (t < 21) return rightBest(left, t, s);
-        if (t > 21 && left > 21) return -2.0;
-        return expect(dealer_.outcomesAtEnd(unseen_).forced, t > 21 ? over : at21, 2.0);
-    });
+    // What each card leads to is mostly far apart in memory and mostly known
+    // already: ask for all of it first, read what is known in one go, so the
+    // waits overlap, and only then work out the rest, card by card.
+    struct Next {
+        int total, soft;
+        bool known;
+        double value;
+    };
+    std::array<Next, UnseenCards::kKinds> next;  // filled for the kinds left
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        if (unseen_.left(kind) == 0) continue;
+        Next& x = next[static_cast<std::size_t>(kind)];
+        x.total = rightTotal;
+        x.soft = rightSoftAces;
+        x.known = false;
+        addByAceRule(x.total, x.soft, UnseenCards::countOf(kind));
+        const std::uint32_t code = unseen_.codeWithout(kind);
+        if (x.total < 21)
+            memo_.prefetch(keyAt(code, kRight, x.total, x.soft, left));
+        else if (x.total == 21 || left <= 21)
+            dealer_.prefetch(code);
+    }
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        if (unseen_.left(kind) == 0) continue;
+        Next& x = next[static_cast<std::size_t>(kind)];
+        const std::uint32_t code = unseen_.codeWithout(kind);
+        if (x.total < 21) {
+            if (const double* v = memo_.find(keyAt(code, kRight, x.total, x.soft, left))) {
+                x.value = *v;
+                x.known = true;
+            } else {
+                dealer_.prefetch(code);  // for its stand
+            }
+        } else if (x.total > 21 && left > 21) {
+            x.value = -2.0;  // both over 21: the dealer draws nothing
+            x.known = true;
+        } else if (const DealerOutcomes* o = dealer_.known(code)) {
+            // A card that ends the hand settles it here, as rightBest would.
+            x.value = expect(o->forced, x.total > 21 ? over : at21, 2.0);
+            x.known = true;
+        }
+    }
+    const int n = unseen_.total();
+    double sum = 0.0;
+    for (int kind = 0; kind < UnseenCards::kKinds; ++kind) {
+        const int c = unseen_.left(kind);
+        if (c == 0) continue;
+        Next& x = next[static_cast<std::size_t>(kind)];
+        if (!x.known) {
+            unseen_.take(kind);
+            x.value = x.total < 21 ? rightBest(left, x.total, x.soft)
+                                   : expect(dealer_.outcomesAtEnd(unseen_).forced, x.total > 21 ? over : at21, 2.0);
+            unseen_.putBack(kind);
+        }
+        sum += shareOf(c, n) * x.value;
+    }
+    return sum;
 }
 
 double HandOdds::rightBest(int leftTotal, int total, int softAces) {
@@ -226,11 +290,31 @@ double HandOdds::rightBest(int leftTotal, int total, int softAces) {
         memo_.put(k, v);
         return v;
     }
-    const double leftBestCase = leftTotal > 21 ? -1.0 : 0.5;
-    const double v = bestOf(rightStand(leftTotal, total), total, softAces, leftBestCase + 0.5, leftBestCase - 1.0,
+    const double standValue = rightStand(leftTotal, total);
+    const double v = bestOf(standValue, rightHitAtMost(leftTotal, total, softAces),
                             [&] { return rightHit(leftTotal, total, softAces); });
     memo_.put(k, v);
     return v;
+}
+
+// A right hand's cards that end it (21 or over) leave the left hand to
+// settle against the dealer's forced card. Averaged over every card, the
+// dealer's odds after one card is gone are his odds for the cards unseen
+// now, so the left hand gets no more on those cards than its return against
+// these odds. With that, most hits on a high total are seen to lose
+// without valuing them.
+double HandOdds::rightHitAtMost(int leftTotal, int total, int softAces) {
+    const double leftBestCase = leftTotal > 21 ? -1.0 : 0.5;
+    const double hopeful = hopefulHit(total, softAces, leftBestCase + 0.5, leftBestCase - 1.0);
+    if (leftTotal > 21 || softAces > 0 || total < 12 || total > 20 || unseen_.total() == 0) return hopeful;
+    const double n = unseen_.total();
+    const int makes21 = total == 20 ? kAceKind : 21 - total - 2;
+    const double at21 = unseen_.left(makes21) / n;
+    const double ends = (1.0 - safeCardShare(total, softAces)) + at21;
+    const double leftOnEnds = meanOf(dealer_.outcomes(unseen_).forced, SettleReturns::splitRow(leftTotal, 22));
+    // Two winning hands return three stakes, one winning hand one and a half.
+    const double bound = (1.0 - ends) * 1.0 + std::min(leftOnEnds, ends * 1.5) + at21 * 1.5 - 2.0 * ends;
+    return std::min(hopeful, bound);
 }
 
 double HandOdds::settleSplit(int leftTotal, int rightTotal, bool forcedDealerCard) {

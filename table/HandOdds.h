@@ -49,7 +49,9 @@ private:
     double overNextCard(int total, int softAces, F&& valueAfter);
 
     template <class Hit>
-    double bestOf(double standValue, int total, int softAces, double bestAfterSafe, double bustValue, Hit&& hit);
+    double bestOf(double standValue, double hitAtMost, Hit&& hit);
+    double hopefulHit(int total, int softAces, double bestAfterSafe, double bustValue) const;
+    double rightHitAtMost(int leftTotal, int total, int softAces);
     double safeCardShare(int total, int softAces) const;
 
     double bestUnsplit(int total, int softAces);

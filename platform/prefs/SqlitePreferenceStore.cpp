@@ -366,6 +366,7 @@ void SqlitePreferenceStore::save() {
     pending_.clear();
     ++saves_;
     for (auto& [name, table] : tables_) table->markSaved();
+    forgetSavedRecords();
     if (state_ == State::Waiting) Log::info("preference store ", file_.string(), " is saved to again");
     state_ = State::Saving;
     waitingSaid_ = false;

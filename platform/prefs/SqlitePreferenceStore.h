@@ -100,7 +100,12 @@ private:
         SqliteStmt put, trim;
     };
     void attachRecords(RecordTable& table) override;
-    void readRecords(RecordSlot& slot);
+    // fileKeepsThem: the file stays open and is written, so memory keeps only the newest records.
+    void readRecords(RecordSlot& slot, bool fileKeepsThem);
+    bool readOlder(const RecordTableLayout& layout, std::int64_t from, std::int64_t before,
+                   const std::function<void(const Record&)>& visit);
+    // After a save: the records now in the file leave memory, but for the newest.
+    void forgetSavedRecords();
     bool recordsWaiting() const;
     // A record table failed in the last write: it is set to be moved aside,
     // or, failing again, kept in memory. True when one did.

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "platform/Log.h"
@@ -84,16 +86,16 @@ void SqlitePreferenceStore::attachRecords(RecordTable& table) {
         return;
     }
     if (db_) {
-        readRecords(*slot);
+        readRecords(*slot, persistent());
     } else if (state_ == State::ReadOnly) {
         // The file is read as it stands, as the keys were; nothing is written to it.
         std::string error;
-        if (openConnection(true, error) == Read::Ok) readRecords(*slot);
+        if (openConnection(true, error) == Read::Ok) readRecords(*slot, false);
         closeDb(true);
     }
 }
 
-void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
+void SqlitePreferenceStore::readRecords(RecordSlot& slot, bool fileKeepsThem) {
     const RecordTableLayout& layout = slot.table->layout();
     auto damaged = [&](const std::string& why) {
         const int code = sqlite3_errcode(db_.get()) & 0xff;
@@ -124,7 +126,17 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
     }
-    if (found.empty()) return;  // not made yet
+    auto fromFile = [&](const std::vector<std::int64_t>& ids, std::vector<Record> newest) {
+        slot.table->loadFromFile(ids, std::move(newest),
+                                 [this, &layout](std::int64_t from, std::int64_t before,
+                                                 const std::function<void(const Record&)>& visit) {
+                                     return readOlder(layout, from, before, visit);
+                                 });
+    };
+    if (found.empty()) {  // not made yet
+        if (fileKeepsThem) fromFile({}, {});
+        return;
+    }
     bool same = found.size() == layout.columns.size() + 1 && found[0] == std::make_pair(std::string("id"), std::string("INTEGER"));
     for (std::size_t i = 0; same && i < layout.columns.size(); ++i)
         same = found[i + 1].first == layout.columns[i].name && found[i + 1].second == sqlType(layout.columns[i].type);
@@ -142,9 +154,12 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
         return;
     }
     raw = rows.get();
+    // Every row is checked; with the file to read them from later, only the newest stay in memory.
+    const std::size_t inMemory = fileKeepsThem && layout.inMemory > 0 ? layout.inMemory : SIZE_MAX;
+    std::vector<std::int64_t> ids;
     std::vector<Record> records;
+    Record r;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        Record r;
         if (sqlite3_column_type(raw, 0) != SQLITE_INTEGER) {
             damaged("a record without a whole-number id");
             return;
@@ -156,19 +171,63 @@ void SqlitePreferenceStore::readRecords(RecordSlot& slot) {
                 damaged("record " + std::to_string(r.id) + " holds a " + layout.columns[i].name + " of the wrong kind");
                 return;
             }
-        records.push_back(std::move(r));
+        ids.push_back(r.id);
+        if (records.size() < inMemory) records.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) {
         damaged(sqlite3_errmsg(db_.get()));
         return;
     }
     // Newest first: a newest id at the 64-bit limit leaves no id for the next record.
-    if (!records.empty() && records.front().id == std::numeric_limits<std::int64_t>::max()) {
+    if (!ids.empty() && ids.front() == std::numeric_limits<std::int64_t>::max()) {
         damaged("its newest id is the last one possible, so no new record can be added");
         return;
     }
+    std::reverse(ids.begin(), ids.end());
     std::reverse(records.begin(), records.end());
-    slot.table->load(std::move(records));
+    if (!fileKeepsThem) {
+        slot.table->load(std::move(records));
+        return;
+    }
+    fromFile(ids, std::move(records));
+}
+
+bool SqlitePreferenceStore::readOlder(const RecordTableLayout& layout, std::int64_t from, std::int64_t before,
+                                      const std::function<void(const Record&)>& visit) {
+    std::string error = "the store is closed";
+    if (db_) {
+        std::string columns = "id";
+        for (const RecordColumn& c : layout.columns) columns += ", " + c.name;
+        const std::string sql =
+            "SELECT " + columns + " FROM " + layout.name + " WHERE id >= ?1 AND id < ?2 ORDER BY id";
+        SqliteStmt rows = prepareStatement(db_.get(), sql.c_str());
+        if (rows) {
+            sqlite3_stmt* raw = rows.get();
+            sqlite3_bind_int64(raw, 1, from);
+            sqlite3_bind_int64(raw, 2, before);
+            Record r;
+            r.cells.resize(layout.columns.size());
+            int rc;
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+                r.id = sqlite3_column_int64(raw, 0);
+                // Checked when the table was read; a cell another program changed since reads as empty.
+                for (std::size_t i = 0; i < layout.columns.size(); ++i)
+                    if (!cellOf(raw, static_cast<int>(i + 1), layout.columns[i].type, r.cells[i]))
+                        r.cells[i] = std::monostate{};
+                visit(r);
+            }
+            if (rc == SQLITE_DONE) return true;
+        }
+        error = sqlite3_errmsg(db_.get());
+    }
+    Log::error("record table ", layout.name, " in ", file_.string(), ": its older records cannot be read (", error,
+               "); only the newest are shown");
+    return false;
+}
+
+void SqlitePreferenceStore::forgetSavedRecords() {
+    for (auto& [name, slot] : slots_)
+        if (slot->usable && slot->ready && !slot->memoryOnly) slot->table->forgetSaved();
 }
 
 bool SqlitePreferenceStore::recordsWaiting() const {

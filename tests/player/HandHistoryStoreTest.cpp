@@ -1,5 +1,6 @@
-// The hand history in the store file: capped, read back whole, and never a
-// danger to the saved keys when its table is damaged.
+// The hand history in the store file: capped, read back whole (memory keeps
+// only the newest hands, the file the rest), and never a danger to the saved
+// keys when its table is damaged.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,6 +11,7 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/StoreFiles.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "player/HandHistory.h"
 
@@ -30,6 +32,15 @@ HandRecord hand(int balance, std::string result = "win") {
     h.moves = 1;
     h.movesMatched = 1;
     return h;
+}
+
+// Every hand the table keeps, oldest first, wherever it is kept.
+std::vector<HandRecord> allHands(const platform::RecordTable& t) {
+    std::vector<HandRecord> out;
+    t.forEach([&](const platform::Record& r) {
+        if (auto h = handHistory::read(r)) out.push_back(*h);
+    });
+    return out;
 }
 
 // Straight from the file, as the sqlite3 tool would read it.
@@ -70,7 +81,8 @@ TEST(HandHistoryStore, KeepsTheNewestTenThousandHands) {
         for (int i = 1; i <= 10003; ++i) handHistory::add(t, hand(i));
         store->setInt("PLAYERCOIN", 10003);
         store->commit();
-        EXPECT_EQ(t.records().size(), 10000u);
+        EXPECT_EQ(t.size(), 10000u);
+        EXPECT_LE(t.records().size(), handHistory::kInMemory) << "the saved hands stay in memory";
     }
     EXPECT_EQ(column(file, "SELECT count(*) FROM hand_history"), std::vector<std::string>{"10000"});
     EXPECT_EQ(column(file, "SELECT min(balance_after) FROM hand_history"), std::vector<std::string>{"4"});
@@ -78,9 +90,11 @@ TEST(HandHistoryStore, KeepsTheNewestTenThousandHands) {
     // Read back whole at the next start, and still capped as hands are added.
     auto store = platform::SqlitePreferenceStore::open(file);
     auto& t = store->records(handHistory::layout());
-    ASSERT_EQ(t.records().size(), 10000u);
-    EXPECT_EQ(handHistory::read(t.records().front())->balance, 4);
-    EXPECT_EQ(handHistory::read(t.records().back())->balance, 10003);
+    const std::vector<HandRecord> read = allHands(t);
+    ASSERT_EQ(read.size(), 10000u);
+    EXPECT_EQ(read.front().balance, 4);
+    EXPECT_EQ(read.back().balance, 10003);
+    EXPECT_LE(t.records().size(), handHistory::kInMemory);
     handHistory::add(t, hand(10004));
     store->commit();
     EXPECT_EQ(column(file, "SELECT count(*) FROM hand_history"), std::vector<std::string>{"10000"});
@@ -93,6 +107,66 @@ TEST(HandHistoryStore, KeepsTheNewestTenThousandHands) {
     EXPECT_EQ(s.balances.front(), 9795);
     EXPECT_EQ(s.balances[1], 9805);
     EXPECT_EQ(s.balances.back(), 10004);
+}
+
+void expectSameSummary(const handHistory::Summary& got, const handHistory::Summary& want) {
+    EXPECT_EQ(got.hands, want.hands);
+    EXPECT_EQ(got.wins, want.wins);
+    EXPECT_EQ(got.pushes, want.pushes);
+    EXPECT_EQ(got.losses, want.losses);
+    EXPECT_EQ(got.naturals, want.naturals);
+    EXPECT_EQ(got.surrenders, want.surrenders);
+    EXPECT_EQ(got.biggestWin, want.biggestWin);
+    EXPECT_EQ(got.net, want.net);
+    EXPECT_EQ(got.movesRated, want.movesRated);
+    EXPECT_EQ(got.movesMatched, want.movesMatched);
+    EXPECT_EQ(got.balances, want.balances);
+}
+
+// A long session on the file: memory holds only the newest hands, yet the
+// history shows what a store holding every hand in memory shows (counts,
+// biggest win, the chart's last values), during the run and after a restart,
+// and a rating that arrives for a hand some way back still reaches the file.
+TEST(HandHistoryStore, OnlyTheNewestHandsInMemoryShowTheSameHistory) {
+    storetest::ScratchFolder folder;
+    const auto file = folder / "cardova.db";
+    const char* results[] = {"win", "loss", "push", "blackjack", "bust", "surrender", "win/bust", "push/win"};
+    platform::MemoryPreferenceStore all;
+    auto& whole = all.records(handHistory::layout());
+    const int hands = 3 * static_cast<int>(handHistory::kInMemory) + 17;
+    std::int64_t late = 0, lateInMemory = 0;
+    {
+        auto store = platform::SqlitePreferenceStore::open(file);
+        auto& t = store->records(handHistory::layout());
+        int balance = 5000;
+        for (int i = 0; i < hands; ++i) {
+            HandRecord h = hand(0, results[i % 8]);
+            h.stake = 10 + i % 7 * 10;
+            h.payout = i % 3 == 0 ? h.stake * 2 + i % 11 : i % 3 == 1 ? 0 : h.stake;
+            balance += h.payout - h.stake;
+            h.balance = balance;
+            h.moves = 1 + i % 3;
+            if (i % 5 == 4) h.movesMatched.reset();  // not rated yet
+            const std::int64_t id = handHistory::add(t, h), mirror = handHistory::add(whole, h);
+            if (i == hands - 60) late = id, lateInMemory = mirror;
+            store->commit();
+        }
+        ASSERT_LE(t.records().size(), handHistory::kInMemory);
+        EXPECT_EQ(t.size(), static_cast<std::size_t>(hands));
+        // The rating of a hand 60 back (it was left unrated) arrives now.
+        ASSERT_TRUE(handHistory::setMatched(t, late, 2));
+        ASSERT_TRUE(handHistory::setMatched(whole, lateInMemory, 2));
+        store->commit();
+        expectSameSummary(handHistory::summarize(t), handHistory::summarize(whole));
+        expectSameSummary(handHistory::summarize(t, 1000), handHistory::summarize(whole, 1000));
+    }
+    EXPECT_EQ(column(file, "SELECT count(*) FROM hand_history"), std::vector<std::string>{std::to_string(hands)});
+    EXPECT_EQ(column(file, "SELECT moves_matched FROM hand_history WHERE id = " + std::to_string(late)),
+              std::vector<std::string>{"2"});
+    auto store = platform::SqlitePreferenceStore::open(file);
+    auto& t = store->records(handHistory::layout());
+    EXPECT_LE(t.records().size(), handHistory::kInMemory);
+    expectSameSummary(handHistory::summarize(t), handHistory::summarize(whole));
 }
 
 TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
@@ -145,7 +219,7 @@ TEST(HandHistoryStore, ADamagedTableIsMovedAsideAndTheCoinsStay) {
         // And the next start reads the new table without a word.
         enginetest::LogCapture again;
         auto store = platform::SqlitePreferenceStore::open(file);
-        EXPECT_EQ(store->records(handHistory::layout()).records().size(), 1u);
+        EXPECT_EQ(store->records(handHistory::layout()).size(), 1u);
         EXPECT_FALSE(again.hasError("hand_history"));
     }
 }
@@ -166,10 +240,10 @@ TEST(HandHistoryStore, AReadOnlyStoreShowsItsHistory) {
         auto store = platform::SqlitePreferenceStore::open(file);
         if (!store->readOnly()) bad << "not read-only; ";
         auto& t = store->records(handHistory::layout());
-        if (t.records().size() != 1) bad << t.records().size() << " hands read, want 1; ";
+        if (allHands(t).size() != 1) bad << allHands(t).size() << " hands read, want 1; ";
         handHistory::add(t, hand(2040));
         store->commit();
-        if (t.records().size() != 2) bad << "this run's hand is not shown; ";
+        if (allHands(t).size() != 2) bad << "this run's hand is not shown; ";
         return bad.str();
     });
     EXPECT_EQ(failures, "");
@@ -206,7 +280,7 @@ TEST(HandHistoryStore, BrokenPagesOfTheHistoryCostNoSavedValue) {
         EXPECT_FALSE(store->movedAside().empty());
         EXPECT_EQ(store->getInt("PLAYERCOIN"), 4321);
         EXPECT_EQ(store->getString("PLAYERNAME"), "Ana");
-        EXPECT_TRUE(store->records(handHistory::layout()).records().empty()) << "a new history starts";
+        EXPECT_EQ(store->records(handHistory::layout()).size(), 0u) << "a new history starts";
         handHistory::add(store->records(handHistory::layout()), hand(4351));
         store->setInt("PLAYERCOIN", 4351);
         store->commit();

@@ -170,13 +170,15 @@ TEST(Advisor, PositionsTheTableCannotShowGiveNoHint) {
 }
 
 // The advisor kept by the worker answers position after position against
-// one up card (the hands of a long run with the same up card, a split and
-// the hands after it): what it keeps stays bounded, and every value is the
-// one a fresh advisor gives.
+// one up card (a split and the positions of its hands, then other hands):
+// every value is the one a fresh advisor gives, and a position of another
+// hand holds no more than a fresh advisor does, so a long run's peak does not
+// depend on the hands before.
 TEST(Advisor, AKeptAdvisorStaysBoundedAndValuesAsAFreshOne) {
     struct Case {
         const char* what;
         TableView view;
+        bool sameHand;  // a later position of the hand before
     };
     TableView leftAfterSplit = view(C::ACE, {C::TWO, C::NINE});
     leftAfterSplit.split = true;
@@ -186,19 +188,20 @@ TEST(Advisor, AKeptAdvisorStaysBoundedAndValuesAsAFreshOne) {
     rightAfterSplit.leftDone = true;
     rightAfterSplit.rightHand = {C::TWO, C::FIVE};
     const Case cases[] = {
-        {"hard 12", view(C::ACE, {C::SEVEN, C::FIVE})},
-        {"a pair of twos", view(C::ACE, {C::TWO, C::TWO})},
-        {"the left hand after the split", leftAfterSplit},
-        {"the right hand after it", rightAfterSplit},
-        {"a pair of aces", view(C::ACE, {C::ACE, C::ACE})},
-        {"a pair of threes", view(C::ACE, {C::THREE, C::THREE})},
-        {"soft 13", view(C::ACE, {C::ACE, C::TWO})},
-        {"a hit to hard 14", view(C::ACE, {C::TWO, C::THREE, C::NINE})},
+        {"hard 12", view(C::ACE, {C::SEVEN, C::FIVE}), false},
+        {"a pair of twos", view(C::ACE, {C::TWO, C::TWO}), false},
+        {"the left hand after the split", leftAfterSplit, true},
+        {"the right hand after it", rightAfterSplit, true},
+        {"a pair of aces", view(C::ACE, {C::ACE, C::ACE}), false},
+        {"a pair of threes", view(C::ACE, {C::THREE, C::THREE}), false},
+        {"soft 13", view(C::ACE, {C::ACE, C::TWO}), false},
+        {"a hit to soft 16", view(C::ACE, {C::ACE, C::TWO, C::THREE}), true},
+        {"a hit to hard 14", view(C::ACE, {C::TWO, C::THREE, C::NINE}), false},
+        {"hard 14 against a six", view(C::SIX, {C::TWO, C::THREE, C::NINE}), false},
     };
     MoveAdvisor kept;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::size_t keptBefore = kept.keptBytes();
         MoveAdvisor one;
         const auto fresh = one.advise(c.view, movesAllowedBy(c.view));
         const auto again = kept.advise(c.view, movesAllowedBy(c.view));
@@ -209,9 +212,8 @@ TEST(Advisor, AKeptAdvisorStaysBoundedAndValuesAsAFreshOne) {
             EXPECT_NEAR(again->values[i].value, fresh->values[i].value, 1e-12);
         }
         EXPECT_EQ(again->best, fresh->best);
-        // Tables grown past the bound are not carried into the next position.
-        if (keptBefore > MoveAdvisor::kKeptAtMost) {
-            EXPECT_EQ(kept.keptBytes(), one.keptBytes());
+        if (!c.sameHand) {
+            EXPECT_EQ(kept.keptBytes(), one.keptBytes()) << "tables of the hand before were carried over";
         }
     }
 }

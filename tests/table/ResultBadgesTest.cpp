@@ -13,7 +13,9 @@
 #include "betting/BetSpot.h"
 #include "effects/CollectionEffectMaker.h"
 #include "effects/CollectionEffectProjectile.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "player/LevelUpScript.h"
 #include "player/UserStatsManager.h"
 
 namespace cardova::testing {
@@ -176,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class ResultWithTheHoleCardDown : public TableFixture {};
+
+// A win that completes the level: the level is saved as the hand settles, the
+// level-up popup opens once the hole card is face up.
+TEST_F(ResultWithTheHoleCardDown, ALevelReachedByAHandOpensOnceTheHoleCardIsUp) {
+    platform::PlayerPrefs::SetInt(GameGlobal::PLAYERXP, GameGlobal::requiredXP(1) - GameGlobal::xpGivenOnWin);
+    stack.assign({"TEN", "NINE", "QUEEN", "EIGHT"});
+    ASSERT_TRUE(press("DealButton"));
+    ASSERT_TRUE(waitForTurn());
+    ASSERT_TRUE(press("StandButton"));
+    EXPECT_EQ(stored(GameGlobal::PLAYERLEVEL), 2) << "saved as the hand settles";
+    EXPECT_EQ(stored(LevelUpScript::PENDINGREWARD), 2);
+    int frames = 0;
+    for (; frames < 60 && !shown("Win"); ++frames) {
+        EXPECT_FALSE(shown("LevelUpScreen")) << "the level-up opens before the hole card is up, frame " << frames;
+        engine->frame(kFrame);
+    }
+    ASSERT_TRUE(shown("Win"));
+    EXPECT_GT(frames, 10) << "the hole card took its time to turn";
+    EXPECT_TRUE(shown("LevelUpScreen")) << "with the result";
+}
 
 // A surrender never turns the hole card: its result shows at once.
 TEST_F(ResultWithTheHoleCardDown, ASurrenderShowsItsResultAtOnce) {

@@ -347,10 +347,18 @@ async function firstFrame(browser, throttle) {
   if (withFigures) {
     await startServer();
     const wasm = path.join(built, 'cardova.wasm');
-    figure(`wasm ${(fs.statSync(wasm).size / 1e6).toFixed(2)} MB, ${(await gzipSize(wasm) / 1e6).toFixed(2)} MB gzip`);
-    let total = 0;
-    for (const f of fs.readdirSync(built)) if (f !== 'probe.txt' && !f.endsWith('.gz')) total += await gzipSize(path.join(built, f));
-    figure(`site (first visit) ${(total / 1e6).toFixed(2)} MB gzip`);
+    const brotli = (f) => fs.existsSync(f + '.br') ? fs.statSync(f + '.br').size : null;
+    figure(`wasm ${(fs.statSync(wasm).size / 1e6).toFixed(2)} MB, ${(await gzipSize(wasm) / 1e6).toFixed(2)} MB gzip` +
+           (brotli(wasm) ? `, ${(brotli(wasm) / 1e6).toFixed(2)} MB brotli` : ''));
+    // As a gzip-only host would send it, and as this one sends it (brotli where the build made a copy, else plain).
+    let total = 0, sent = 0;
+    for (const f of fs.readdirSync(built)) {
+      if (f === 'probe.txt' || f.endsWith('.gz') || f.endsWith('.br')) continue;
+      const gz = await gzipSize(path.join(built, f));
+      total += gz;
+      sent += brotli(path.join(built, f)) || fs.statSync(path.join(built, f)).size;
+    }
+    figure(`site (first visit) ${(total / 1e6).toFixed(2)} MB gzip, ${(sent / 1e6).toFixed(2)} MB as sent`);
     const fontDir = path.join(built, '..', 'data', 'fonts');
     const fonts = fs.readdirSync(fontDir).reduce((n, f) => n + fs.statSync(path.join(fontDir, f)).size, 0);
     figure(`fonts cut to the game's characters: ${(fonts / 1e6).toFixed(2)} MB`);
