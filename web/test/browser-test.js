@@ -124,9 +124,22 @@ async function firstFrame(browser, throttle) {
     await waitFor(page, 'DealButton');
     await sleep(500);
     await page.evaluate(() => window.cardova.resetFigures());
+    // The time between the page's frame callbacks: what the player sees, the work the
+    // draw-and-present figure leaves out (the game's step, the browser's own) included.
+    await page.evaluate(() => {
+      window.frameGaps = [];
+      let last = 0;
+      const each = (t) => {
+        if (last) window.frameGaps.push(t - last);
+        last = t;
+        if (window.frameGaps.length < 150) requestAnimationFrame(each);
+      };
+      requestAnimationFrame(each);
+    });
     await tap(page, 'DealButton');
     await sleep(2500);
     deal = await page.evaluate(() => window.cardova.figures());
+    deal.gaps = await page.evaluate(() => window.frameGaps);
   }
   await context.close();
   return {ms, deal};
@@ -381,6 +394,9 @@ async function firstFrame(browser, throttle) {
            `slowest ${slow.deal.slowestMs.toFixed(1)} ms (draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ` +
            `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms, ` +
            `${slow.deal.picturesPainted} pictures painted in them`);
+    const gaps = slow.deal.gaps.slice().sort((a, b) => a - b);
+    figure(`the deal's frame callbacks, CPU 4x slower: ${gaps.filter((g) => g > 25).length} of ${gaps.length} ` +
+           `more than 25 ms apart, the longest gap ${gaps.length ? gaps[gaps.length - 1].toFixed(0) : '-'} ms`);
     stopServer();
   }
   await browser.close();
