@@ -70,14 +70,15 @@ void BM_Startup_FirstFrame_InProcess(benchmark::State& state) {
         options.dataDir = scratch();
         cardova::app::GameArt art;
         cardova::app::GameHost host(options, cardova::app::GameHost::gameSetup());
-        cardova::app::HeadlessScreen screen(art, 540, 960);
+        cardova::app::HeadlessScreen screen(art, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         host.step(1.0f / 60);
         screen.draw(host.engine().scene(), 0);
     }
     std::filesystem::remove_all(scratch());
     platform::Log::setSink(nullptr);
 }
-BENCHMARK(BM_Startup_FirstFrame_InProcess)->Unit(benchmark::kMillisecond);
+// A small window, and a phone's canvas at the browser's pixel-ratio cap (390x844 CSS pixels at 2).
+BENCHMARK(BM_Startup_FirstFrame_InProcess)->Args({540, 960})->Args({780, 1688})->Unit(benchmark::kMillisecond);
 
 // `cardova --headless --frames 1`: the whole process, from exec to exit after its first drawn frame.
 void BM_Startup_Program(benchmark::State& state) {

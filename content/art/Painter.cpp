@@ -17,10 +17,14 @@ float roundRectDistance(float px, float py, float x, float y, float w, float h, 
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
+// Rounds by adding a half and clamps as integers, without branches: lround is a
+// library call, and the felt's grain defeats a branch's guess, on every channel of every pixel.
 Uint32 pack(Rgba c) {
-    auto b = [](float v) { return static_cast<Uint32>(std::lround(clamp01(v) * 255)); };
+    auto b = [](float v) { return static_cast<Uint32>(std::clamp(static_cast<int>(v * 255 + 0.5f), 0, 255)); };
     return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
+
+float length(float x, float y) { return std::sqrt(x * x + y * y); }  // hypot's overflow care is not needed here
 
 Rgba unpack(Uint32 p) {
     return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f};
@@ -28,14 +32,18 @@ Rgba unpack(Uint32 p) {
 
 }  // namespace
 
-Painter::Painter(int w, int h) : surface_(platform::render::makeSurface(w, h)), w_(w), h_(h) {
-    if (surface_) SDL_FillRect(surface_.get(), nullptr, 0);
-}
+// SDL hands out a new surface cleared to transparent already.
+Painter::Painter(int w, int h) : surface_(platform::render::makeSurface(w, h)), w_(w), h_(h) {}
 
 void Painter::blend(int x, int y, Rgba c, float coverage) {
     float sa = clamp01(c.a * coverage);
     if (sa <= 0) return;
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    // Over nothing, or fully covering: the colour itself, no mixing.
+    if (sa >= 1 || (row[x] >> 24) == 0) {
+        row[x] = pack(c.withAlpha(sa));
+        return;
+    }
     Rgba d = unpack(row[x]);
     float oa = sa + d.a * (1 - sa);
     if (oa <= 0) return;
@@ -87,8 +95,8 @@ void Painter::disc(float cx, float cy, float radius, Rgba centre, Rgba rim) {
     paintArea(
         static_cast<int>(cx - radius - 1), static_cast<int>(cy - radius - 1), static_cast<int>(cx + radius + 2),
         static_cast<int>(cy + radius + 2),
-        [=](float px, float py) { return clamp01(radius + 0.5f - std::hypot(px - cx, py - cy)); },
-        [=](float px, float py) { return centre.mix(rim, clamp01(std::hypot(px - cx, py - cy) / radius)); });
+        [=](float px, float py) { return clamp01(radius + 0.5f - length(px - cx, py - cy)); },
+        [=](float px, float py) { return centre.mix(rim, clamp01(length(px - cx, py - cy) / radius)); });
 }
 
 void Painter::ring(float cx, float cy, float radius, float thickness, Rgba c) {
@@ -96,26 +104,50 @@ void Painter::ring(float cx, float cy, float radius, float thickness, Rgba c) {
         static_cast<int>(cx - radius - 1), static_cast<int>(cy - radius - 1), static_cast<int>(cx + radius + 2),
         static_cast<int>(cy + radius + 2),
         [=](float px, float py) {
-            float d = std::hypot(px - cx, py - cy);
+            float d = length(px - cx, py - cy);
             return clamp01(radius + 0.5f - d) * clamp01(d - (radius - thickness) + 0.5f);
         },
         [c](float, float) { return c; });
 }
 
 void Painter::ellipseArc(float cx, float cy, float rx, float ry, float thickness, Rgba c, float fromY, float toY) {
-    paintArea(
-        static_cast<int>(cx - rx - thickness), static_cast<int>(std::max(fromY, cy - ry - thickness)),
-        static_cast<int>(cx + rx + thickness + 1), static_cast<int>(std::min(toY, cy + ry + thickness + 1)),
-        [=](float px, float py) {
-            // Distance to the ellipse, approximated by the scaled radius error.
-            float nx = (px - cx) / rx, ny = (py - cy) / ry;
-            float k = std::sqrt(nx * nx + ny * ny);
-            if (k == 0) return 0.0f;
-            float gx = nx / rx, gy = ny / ry;
-            float d = std::fabs(k - 1) / (std::sqrt(gx * gx + gy * gy) / k);
-            return clamp01(thickness / 2 + 0.5f - d);
-        },
-        [c](float, float) { return c; });
+    if (!surface_) return;
+    const float reach = thickness / 2 + 0.5f;  // coverage is zero farther than this from the line
+    auto cover = [=](float px, float py) {
+        // Distance to the ellipse, approximated by the scaled radius error.
+        float nx = (px - cx) / rx, ny = (py - cy) / ry;
+        float k = std::sqrt(nx * nx + ny * ny);
+        if (k == 0) return 0.0f;
+        float gx = nx / rx, gy = ny / ry;
+        float d = std::fabs(k - 1) / (std::sqrt(gx * gx + gy * gy) / k);
+        return clamp01(reach - d);
+    };
+    // Only the band around the line is looked at, between an inner and an outer
+    // ellipse a few pixels beyond the reach: the felt's arc spans the whole table.
+    const float m = reach + 4;
+    const float outX = rx + m, outY = ry + m, inX = rx - m, inY = ry - m;
+    const int x0 = std::max(0, static_cast<int>(cx - rx - thickness)), x1 = std::min(w_, static_cast<int>(cx + rx + thickness + 1));
+    const int y0 = std::max(0, static_cast<int>(std::max(fromY, cy - ry - thickness)));
+    const int y1 = std::min(h_, static_cast<int>(std::min(toY, cy + ry + thickness + 1)));
+    auto span = [&](int y, float py, float from, float to) {
+        int a = std::max(x0, static_cast<int>(std::floor(from - 1))), b = std::min(x1, static_cast<int>(std::ceil(to + 1)));
+        for (int x = a; x < b; ++x) {
+            float cov = cover(x + 0.5f, py);
+            if (cov > 0) blend(x, y, c, cov);
+        }
+    };
+    for (int y = y0; y < y1; ++y) {
+        const float py = y + 0.5f, dy = py - cy;
+        if (std::fabs(dy) >= outY) continue;
+        const float out = outX * std::sqrt(1 - dy * dy / (outY * outY));
+        const float in = inX > 0 && inY > 0 && std::fabs(dy) < inY ? inX * std::sqrt(1 - dy * dy / (inY * inY)) : 0;
+        if (in <= 1) {
+            span(y, py, cx - out, cx + out);
+        } else {
+            span(y, py, cx - out, cx - in);
+            span(y, py, cx + in, cx + out);
+        }
+    }
 }
 
 void Painter::polygon(const std::vector<std::pair<float, float>>& points, Rgba c) {
@@ -140,7 +172,7 @@ void Painter::polygon(const std::vector<std::pair<float, float>>& points, Rgba c
                 if ((by > py) != (ay > py) && px < (ax - bx) * (py - by) / (ay - by) + bx) inside = !inside;
                 float ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
                 float t = len2 > 0 ? clamp01(((px - ax) * ex + (py - ay) * ey) / len2) : 0;
-                nearest = std::min(nearest, std::hypot(px - (ax + t * ex), py - (ay + t * ey)));
+                nearest = std::min(nearest, length(px - (ax + t * ex), py - (ay + t * ey)));
             }
             return clamp01(0.5f + (inside ? nearest : -nearest));
         },
@@ -207,11 +239,13 @@ void Painter::feltTone(Rgba centre, Rgba edge, float grain, unsigned seed) {
     float cx = w_ / 2.0f, cy = h_ * 0.45f;
     float reach = std::hypot(std::max(cx, w_ - cx), std::max(cy, h_ - cy));
     unsigned state = seed * 2654435761u + 1;
+    const float reach2 = reach * reach;
     for (int y = 0; y < h_; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+        const float dy2 = (y - cy) * (y - cy);
         for (int x = 0; x < w_; ++x) {
-            float t = std::hypot(x - cx, y - cy) / reach;
-            Rgba c = centre.mix(edge, t * t);
+            // The tone goes with the squared distance: no root needed.
+            Rgba c = centre.mix(edge, ((x - cx) * (x - cx) + dy2) / reach2);
             state = state * 1664525u + 1013904223u;
             float n = ((state >> 8) & 0xFFFF) / 65535.0f - 0.5f;
             c = c.scaled(1 + n * grain);
