@@ -24,10 +24,34 @@ Uint32 pack(Rgba c) {
     return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
+// The felt's tone, worked out ahead per column and per row (0..255 a channel).
+struct FeltRow {
+    std::vector<float> across;  // a column's part of each channel
+    float base[3] = {};         // the row's part of each channel
+    float grainBase = 1, grainStep = 0;
+    unsigned state = 0;         // the grain's random sequence, carried on row to row
+};
+
 float length(float x, float y) { return std::sqrt(x * x + y * y); }  // hypot's overflow care is not needed here
 
 Rgba unpack(Uint32 p) {
     return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f};
+}
+
+// One row of the felt. A function of its own, called per row: a browser
+// first runs a new function unoptimised and swaps in its optimised build only
+// at a later call, so the felt's million pixels would otherwise all run slow.
+[[gnu::noinline]] void paintFeltRow(FeltRow& f, Uint32* out, int width) {
+    auto channel = [](float v) { return static_cast<Uint32>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)); };
+    const float* across = f.across.data();
+    unsigned state = f.state;
+    for (int x = 0; x < width; ++x, across += 3) {
+        state = state * 1664525u + 1013904223u;
+        const float k = f.grainBase + static_cast<float>((state >> 8) & 0xFFFF) * f.grainStep;
+        out[x] = 0xFF000000u | channel((f.base[0] + across[0]) * k) << 16 | channel((f.base[1] + across[1]) * k) << 8 |
+                 channel((f.base[2] + across[2]) * k);
+    }
+    f.state = state;
 }
 
 }  // namespace
@@ -238,20 +262,23 @@ void Painter::feltTone(Rgba centre, Rgba edge, float grain, unsigned seed) {
     if (!surface_) return;
     float cx = w_ / 2.0f, cy = h_ * 0.45f;
     float reach = std::hypot(std::max(cx, w_ - cx), std::max(cy, h_ - cy));
-    unsigned state = seed * 2654435761u + 1;
+    // The tone goes with the squared distance from the centre, the sum of a
+    // column's part and a row's: each is worked out once, not per pixel.
     const float reach2 = reach * reach;
+    FeltRow row;
+    row.across.resize(3 * static_cast<std::size_t>(w_));
+    const float spread[3] = {(edge.r - centre.r) * 255, (edge.g - centre.g) * 255, (edge.b - centre.b) * 255};
+    for (int x = 0; x < w_; ++x)
+        for (int k = 0; k < 3; ++k) row.across[3 * static_cast<std::size_t>(x) + k] = spread[k] * (x - cx) * (x - cx) / reach2;
+    row.grainBase = 1 - grain / 2;
+    row.grainStep = grain / 65535.0f;
+    row.state = seed * 2654435761u + 1;
     for (int y = 0; y < h_; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
-        const float dy2 = (y - cy) * (y - cy);
-        for (int x = 0; x < w_; ++x) {
-            // The tone goes with the squared distance: no root needed.
-            Rgba c = centre.mix(edge, ((x - cx) * (x - cx) + dy2) / reach2);
-            state = state * 1664525u + 1013904223u;
-            float n = ((state >> 8) & 0xFFFF) / 65535.0f - 0.5f;
-            c = c.scaled(1 + n * grain);
-            c.a = 1;
-            row[x] = pack(c);
-        }
+        const float down = (y - cy) * (y - cy) / reach2;
+        row.base[0] = centre.r * 255 + spread[0] * down;
+        row.base[1] = centre.g * 255 + spread[1] * down;
+        row.base[2] = centre.b * 255 + spread[2] * down;
+        paintFeltRow(row, reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch), w_);
     }
 }
 
