@@ -103,6 +103,13 @@ SDL_Rect pixelBounds(const SDL_FRect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The pixels [from, to) a copy at pos, size long, writes for sure along one axis: the software
+// renderer cuts its position and size to whole pixels, each on its own.
+void surelyWritten(float pos, float size, int& from, int& to) {
+    from = static_cast<int>(std::ceil(pos));
+    to = from + static_cast<int>(std::floor(size)) - (std::floor(pos) == pos ? 0 : 1);
+}
+
 // Unites overlapping rectangles until none overlap.
 void mergeOverlapping(std::vector<SDL_Rect>& rects) {
     for (bool merged = true; merged;) {
@@ -187,9 +194,11 @@ void SceneRenderer::executeChanged() {
         SDL_Rect clip;
         if (!SDL_IntersectRect(&r, &view, &clip)) continue;  // the bars never change
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
-        SDL_RenderFillRect(renderer_, &clip);
+        if (!coveredOpaquely(clip)) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
         for (const DrawOp& op : ops_) {
             SDL_Rect b = pixelBounds(op.dst);
             if (SDL_HasIntersection(&b, &clip)) issue(op);
@@ -224,11 +233,34 @@ void SceneRenderer::plan(const Scene& scene, double time) {
     textures_.endFrame();
 }
 
+bool SceneRenderer::coveredOpaquely(const SDL_Rect& area) const {
+    for (const DrawOp& op : ops_) {
+        if (!op.texture || op.blend != SDL_BLENDMODE_NONE) continue;
+        int x0, x1, y0, y1;
+        surelyWritten(op.dst.x, op.dst.w, x0, x1);
+        surelyWritten(op.dst.y, op.dst.h, y0, y1);
+        if (x0 <= area.x && y0 <= area.y && x1 >= area.x + area.w && y1 >= area.y + area.h) return true;
+    }
+    return false;
+}
+
 void SceneRenderer::execute() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect view = box_.viewport();
+    if (!coveredOpaquely(view)) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // The felt fills the view: only the bars beside or above and below it are cleared.
+        const int w = box_.outputWidth(), h = box_.outputHeight();
+        const SDL_Rect bars[] = {{0, 0, view.x, h},
+                                 {view.x + view.w, 0, w - view.x - view.w, h},
+                                 {view.x, 0, view.w, view.y},
+                                 {view.x, view.y + view.h, view.w, h - view.y - view.h}};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
     SDL_RenderSetClipRect(renderer_, &view);
     for (const DrawOp& op : ops_) issue(op);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -83,6 +83,8 @@ private:
     void execute();
     // Redraws only changed_, from the ops that touch it.
     void executeChanged();
+    // Whether an opaque copy of this frame fills the area: its old pixels need no clearing first.
+    bool coveredOpaquely(const SDL_Rect& area) const;
     void issue(const DrawOp& op);
     // The rectangles where ops_ differs from drawnOps_; false when that is most of the output.
     bool findChanges();

@@ -409,6 +409,75 @@ TEST_F(RendererTest, ARedrawOfTheChangedRectanglesEqualsAFullDraw) {
     }
 }
 
+// An opaque picture over the whole view (the felt) spares clearing the view first. What no
+// opaque picture covers, the bars and anything beside a smaller backdrop, must still be
+// cleared: no pixel of what was on the output before may show.
+TEST_F(RendererTest, WhatNoOpaquePictureCoversIsClearedAndNothingOldShows) {
+    book.add("glass", [](const std::string&, int w, int h) {
+        auto s = platform::render::makeSurface(w, h);
+        SDL_FillRect(s.get(), nullptr, 0x80FFFFFF);
+        return s;
+    });
+    struct Case {
+        const char* what;
+        int outputW, outputH;  // 540 x 960 fills the output; wider is letterboxed
+        platform::Vec2 backdropAt, backdropSize;
+        float backdropScale = 1;  // other than 1: a stretched copy, cut to whole pixels by the renderer
+    };
+    const Case cases[] = {
+        {"a backdrop over the whole view", 540, 960, {0, 0}, {1080, 1920}},
+        {"a backdrop over the whole view, letterboxed", 640, 960, {0, 0}, {1080, 1920}},
+        {"a backdrop over the left half", 540, 960, {-270, 0}, {540, 1920}},
+        {"a backdrop off whole pixels, a little short of the view", 540, 960, {0.7f, -0.9f}, {1078.6f, 1918.3f}},
+        {"a backdrop scaled a little short of the view", 540, 960, {0, 0}, {1080, 1920}, 0.999f},
+    };
+    constexpr Uint32 kOld = 0xFFFF00FFu;  // what the output held before
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::render::SoftwareTarget out(c.outputW, c.outputH);
+        platform::render::SceneRenderer r(out.renderer(), book, fonts);
+        r.setOutputKeepsPicture(true);
+        SDL_FillRect(out.surface(), nullptr, kOld);
+        GameObject* glass = nullptr;
+        engine.buildScene("Render", [&](platform::Scene&) {
+            rect("Backdrop", nullptr, c.backdropAt, c.backdropSize, "white", {20, 120, 60, 255})
+                .setLocalScale({c.backdropScale, c.backdropScale, 1});
+            glass = &rect("Glass", nullptr, {300, 0}, {200, 200}, "glass");
+        });
+        auto oldPixels = [&] {
+            SDL_RenderFlush(out.renderer());
+            const SDL_Surface* s = out.surface();
+            int n = 0;
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) n += static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] == kOld;
+            return n;
+        };
+        ASSERT_TRUE(r.drawIfChanged(engine.scene(), 0));
+        EXPECT_EQ(oldPixels(), 0);
+        // The glass moves: where it was, the partial redraw clears before it draws again.
+        glass->setAnchoredPosition({300, 300});
+        SDL_Rect was{0, 0, out.surface()->w, out.surface()->h};
+        SDL_FillRect(out.surface(), &was, kOld);  // a stale output, as a lost frame would leave it
+        r.invalidate();
+        ASSERT_TRUE(r.drawIfChanged(engine.scene(), 0));
+        EXPECT_EQ(oldPixels(), 0);
+        glass->setAnchoredPosition({300, -300});
+        ASSERT_TRUE(r.drawIfChanged(engine.scene(), 0));
+        SDL_RenderFlush(out.renderer());
+        // Under the glass's old place, the backdrop or the bars: as a full draw on a fresh output shows.
+        platform::render::SoftwareTarget fresh(c.outputW, c.outputH);
+        platform::render::SceneRenderer full(fresh.renderer(), book, fonts);
+        full.draw(engine.scene(), 0);
+        SDL_RenderFlush(fresh.renderer());
+        int differing = 0;
+        for (int y = 0; y < fresh.surface()->h; ++y)
+            for (int x = 0; x < fresh.surface()->w; ++x)
+                differing += static_cast<const Uint32*>(out.surface()->pixels)[y * out.surface()->pitch / 4 + x] !=
+                             static_cast<const Uint32*>(fresh.surface()->pixels)[y * fresh.surface()->pitch / 4 + x];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Cards painted ahead, in frames with time to spare, at the size they will be shown: a deal
 // then paints none, however many frames went by without them.
 TEST_F(RendererTest, PicturesPaintedAheadAreKeptUntilShownAndNotPaintedAgain) {
