@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/Log.h"
+#include "platform/render/PictureFormat.h"
 
 // Copies rectangles of the picture (RGBA bytes) into the canvas. The wasm
 // memory is shared between threads, and an ImageData cannot view shared
@@ -38,6 +39,8 @@ CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
     : width_(width),
       height_(height),
       surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888)) {
+    // Pictures painted in the canvas's own byte order are copied onto it as they are.
+    platform::render::setPictureFormat(SDL_PIXELFORMAT_ABGR8888);
     if (!surface_) {
         platform::Log::error("web: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
         return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PictureFormat.h"
+
 namespace cardova::content::art {
 namespace {
 
@@ -19,13 +21,14 @@ float roundRectDistance(float px, float py, float x, float y, float w, float h, 
 
 // Rounds by adding a half and clamps as integers, without branches: lround is a
 // library call, and the felt's grain defeats a branch's guess, on every channel of every pixel.
-Uint32 pack(Rgba c) {
+Uint32 pack(Rgba c, PixelOrder o) {
     auto b = [](float v) { return static_cast<Uint32>(std::clamp(static_cast<int>(v * 255 + 0.5f), 0, 255)); };
-    return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
+    return (b(c.a) << 24) | (b(c.r) << o.red) | (b(c.g) << 8) | (b(c.b) << o.blue);
 }
 
 // The felt's tone, worked out ahead per column and per row (0..255 a channel).
 struct FeltRow {
+    PixelOrder order;
     std::vector<float> across;  // a column's part of each channel
     float base[3] = {};         // the row's part of each channel
     float grainBase = 1, grainStep = 0;
@@ -34,22 +37,21 @@ struct FeltRow {
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }  // hypot's overflow care is not needed here
 
-Rgba unpack(Uint32 p) {
-    return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f};
+Rgba unpack(Uint32 p, PixelOrder o) {
+    return {((p >> o.red) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, ((p >> o.blue) & 0xFF) / 255.0f,
+            (p >> 24) / 255.0f};
 }
 
-// One row of the felt. A function of its own, called per row: a browser
-// first runs a new function unoptimised and swaps in its optimised build only
-// at a later call, so the felt's million pixels would otherwise all run slow.
-[[gnu::noinline]] void paintFeltRow(FeltRow& f, Uint32* out, int width) {
+// One row of the felt.
+void paintFeltRow(FeltRow& f, Uint32* out, int width) {
     auto channel = [](float v) { return static_cast<Uint32>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)); };
     const float* across = f.across.data();
     unsigned state = f.state;
     for (int x = 0; x < width; ++x, across += 3) {
         state = state * 1664525u + 1013904223u;
         const float k = f.grainBase + static_cast<float>((state >> 8) & 0xFFFF) * f.grainStep;
-        out[x] = 0xFF000000u | channel((f.base[0] + across[0]) * k) << 16 | channel((f.base[1] + across[1]) * k) << 8 |
-                 channel((f.base[2] + across[2]) * k);
+        out[x] = 0xFF000000u | channel((f.base[0] + across[0]) * k) << f.order.red |
+                 channel((f.base[1] + across[1]) * k) << 8 | channel((f.base[2] + across[2]) * k) << f.order.blue;
     }
     f.state = state;
 }
@@ -57,7 +59,11 @@ Rgba unpack(Uint32 p) {
 }  // namespace
 
 // SDL hands out a new surface cleared to transparent already.
-Painter::Painter(int w, int h) : surface_(platform::render::makeSurface(w, h)), w_(w), h_(h) {}
+Painter::Painter(int w, int h)
+    : surface_(platform::render::makeSurface(w, h, platform::render::pictureFormat())),
+      order_(surface_ && surface_->format->format == SDL_PIXELFORMAT_ABGR8888 ? PixelOrder{0, 16} : PixelOrder{16, 0}),
+      w_(w),
+      h_(h) {}
 
 void Painter::blend(int x, int y, Rgba c, float coverage) {
     float sa = clamp01(c.a * coverage);
@@ -65,14 +71,14 @@ void Painter::blend(int x, int y, Rgba c, float coverage) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
     // Over nothing, or fully covering: the colour itself, no mixing.
     if (sa >= 1 || (row[x] >> 24) == 0) {
-        row[x] = pack(c.withAlpha(sa));
+        row[x] = pack(c.withAlpha(sa), order_);
         return;
     }
-    Rgba d = unpack(row[x]);
+    Rgba d = unpack(row[x], order_);
     float oa = sa + d.a * (1 - sa);
     if (oa <= 0) return;
     auto mixc = [&](float s, float dd) { return (s * sa + dd * d.a * (1 - sa)) / oa; };
-    row[x] = pack({mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), oa});
+    row[x] = pack({mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), oa}, order_);
 }
 
 template <class Coverage, class Shade>
@@ -204,11 +210,11 @@ void Painter::polygon(const std::vector<std::pair<float, float>>& points, Rgba c
 }
 
 void Painter::stamp(const SDL_Surface& picture, int x, int y, bool turned) {
-    if (!surface_ || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    if (!surface_ || picture.format->format != surface_->format->format) return;
     for (int sy = 0; sy < picture.h; ++sy) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + sy * picture.pitch);
         for (int sx = 0; sx < picture.w; ++sx) {
-            Rgba c = unpack(row[sx]);
+            Rgba c = unpack(row[sx], order_);
             int tx = turned ? x + picture.w - 1 - sx : x + sx, ty = turned ? y + picture.h - 1 - sy : y + sy;
             if (c.a > 0 && tx >= 0 && ty >= 0 && tx < w_ && ty < h_) blend(tx, ty, c.withAlpha(1), c.a);
         }
@@ -224,7 +230,10 @@ void Painter::text(const std::string& utf8, TTF_Font* font, Rgba c, float cx, fl
     if (!font || utf8.empty() || !surface_) return;
     platform::render::SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!glyphs) return;
-    platform::render::SurfacePtr argb(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // Only the glyphs' alpha is read: SDL_ttf's blended text has it in the top byte already.
+    platform::render::SurfacePtr argb;
+    if (glyphs->format->BytesPerPixel == 4 && glyphs->format->Amask == 0xFF000000u) argb = std::move(glyphs);
+    else argb.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return;
     int gw = argb->w, gh = argb->h;
     // Centre the ink, not the line box: digits and suits sit high in their line.
@@ -266,6 +275,7 @@ void Painter::feltTone(Rgba centre, Rgba edge, float grain, unsigned seed) {
     // column's part and a row's: each is worked out once, not per pixel.
     const float reach2 = reach * reach;
     FeltRow row;
+    row.order = order_;
     row.across.resize(3 * static_cast<std::size_t>(w_));
     const float spread[3] = {(edge.r - centre.r) * 255, (edge.g - centre.g) * 255, (edge.b - centre.b) * 255};
     for (int x = 0; x < w_; ++x)

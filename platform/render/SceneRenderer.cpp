@@ -35,7 +35,7 @@ void appendNumbers(std::string& key, std::initializer_list<int> numbers) {
 }
 
 bool isOpaque(const SDL_Surface& s) {
-    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (s.format->BytesPerPixel != 4 || s.format->Amask != 0xFF000000u) return false;
     for (int y = 0; y < s.h; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
         for (int x = 0; x < s.w; ++x)
