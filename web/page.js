@@ -194,23 +194,26 @@ if (typeof window === 'object') (function () {
   }
 
   // Asked for at once, while the program still downloads; the data folder
-  // is loaded once the file system exists and the lock is ours.
+  // loads from IndexedDB as soon as the lock is ours, while the program
+  // still downloads and compiles. The program waits for all three.
   var lockTaken = takeLock(), settingsRead = fetchSettings();
+  var folderLoaded = lockTaken.then(function (ours) {
+    mark('one-tab lock');
+    // A tab that is not the game's touches nothing.
+    return ours ? openDataFolder() : null;
+  });
   Module.preInit = (Module.preInit || []).concat(function () {
     addRunDependency('cardova-start');
-    Promise.all([lockTaken, settingsRead]).then(function (got) {
-      mark('one-tab lock');
+    Promise.all([lockTaken, settingsRead, folderLoaded]).then(function (got) {
       if (!got[0]) {
-        // Open elsewhere: touch nothing, start nothing.
+        // Open elsewhere: start nothing.
         shown('cardova-elsewhere');
         Module.canvas.hidden = true;
         $('cardova-shell').hidden = true;
         return;
       }
       if (got[1] !== null) FS.writeFile('/settings.json', got[1]);
-      return openDataFolder().then(function () {
-        removeRunDependency('cardova-start');
-      });
+      removeRunDependency('cardova-start');
     });
   });
   Module.preRun = (Module.preRun || []).concat(function () {
@@ -218,6 +221,8 @@ if (typeof window === 'object') (function () {
     if (tracing) ENV.CARDOVA_STARTUP_TRACE = '1';
     mark('pre-run');
   });
+  // After the static constructors, before main.
+  Module.onRuntimeInitialized = function () { mark('runtime ready'); };
 
   // --- The canvas: the whole viewport, in device pixels up to the cap.
   var ratio = 1;
