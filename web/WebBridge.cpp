@@ -65,6 +65,8 @@ EMSCRIPTEN_KEEPALIVE const char* cardova_figures() {
            ",\"firstFrameMs\":" + std::to_string(f.firstFrameMs) + ",\"slowestMs\":" + std::to_string(f.slowestMs) +
            ",\"slowestDrawMs\":" + std::to_string(f.slowestDrawMs) +
            ",\"slowestPresentMs\":" + std::to_string(f.slowestPresentMs) +
+           ",\"slowestPainted\":" + std::to_string(f.slowestPainted) +
+           ",\"slowestLabels\":" + std::to_string(f.slowestLabels) + ",\"labelsMade\":" + std::to_string(f.labelsMade) +
            ",\"picturesPainted\":" + std::to_string(f.picturesPainted) + ",\"frameMs\":[";
     for (std::size_t i = 0; i < f.frameMs.size(); ++i) text += (i ? "," : "") + std::to_string(f.frameMs[i]);
     text += "]}";
