@@ -41,6 +41,8 @@ CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
       surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888)) {
     // Pictures painted in the canvas's own byte order are copied onto it as they are.
     platform::render::setPictureFormat(SDL_PIXELFORMAT_ABGR8888);
+    // The page's faces are cut without hinting (a smaller download), and its canvas is dense enough not to need it.
+    art.fonts().setHinted(false);
     if (!surface_) {
         platform::Log::error("web: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
         return;

@@ -35,6 +35,21 @@ struct FeltRow {
     unsigned state = 0;         // the grain's random sequence, carried on row to row
 };
 
+// A whisker more than exact, so a rounding in the distance cannot put a pixel on the wrong side.
+constexpr float kInsideBy = 1e-3f;
+
+// Half the width, at row py, of the part of a rounded rectangle at least `depth` inside
+// its edge: itself a rounded rectangle, smaller by depth and with its corners' radius less
+// by depth. Negative where the row has none of it.
+float insetHalfWidth(float py, float y, float w, float h, float radius, float depth) {
+    const float hw = w / 2 - depth, hh = h / 2 - depth, r = std::max(radius - depth, 0.0f);
+    const float ay = std::fabs(py - (y + h / 2));
+    if (hw < 0 || ay > hh) return -1;
+    if (ay <= hh - r) return hw;
+    const float dy = ay - (hh - r);
+    return hw - r + std::sqrt(std::max(r * r - dy * dy, 0.0f));
+}
+
 float length(float x, float y) { return std::sqrt(x * x + y * y); }  // hypot's overflow care is not needed here
 
 Rgba unpack(Uint32 p, PixelOrder o) {
@@ -101,24 +116,63 @@ void Painter::fill(Rgba c) {
 }
 
 void Painter::roundRect(float x, float y, float w, float h, float radius, Rgba top, Rgba bottom) {
+    if (!surface_) return;
     radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-    paintArea(
-        static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(x + w)),
-        static_cast<int>(std::ceil(y + h)),
-        [=](float px, float py) { return clamp01(0.5f - roundRectDistance(px, py, x, y, w, h, radius)); },
-        [=](float, float py) { return top.mix(bottom, h > 0 ? clamp01((py - y) / h) : 0); });
+    const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(w_, static_cast<int>(std::ceil(x + w)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(h_, static_cast<int>(std::ceil(y + h)));
+    const float cx = x + w / 2;
+    for (int yi = y0; yi < y1; ++yi) {
+        const float py = yi + 0.5f;
+        const Rgba c = top.mix(bottom, h > 0 ? clamp01((py - y) / h) : 0);  // the shade runs down only
+        auto edge = [&](int from, int to) {
+            for (int xi = from; xi < to; ++xi) {
+                float cov = clamp01(0.5f - roundRectDistance(xi + 0.5f, py, x, y, w, h, radius));
+                if (cov > 0) blend(xi, yi, c, cov);
+            }
+        };
+        // Half a pixel and more inside the edge the shape covers a pixel whole: no distance to work out.
+        const float half = insetHalfWidth(py, y, w, h, radius, 0.5f + kInsideBy);
+        const int a = std::max(x0, static_cast<int>(std::ceil(cx - half - 0.5f)));
+        const int b = std::min(x1, static_cast<int>(std::floor(cx + half - 0.5f)) + 1);
+        if (half < 0 || a >= b) {
+            edge(x0, x1);
+            continue;
+        }
+        edge(x0, a);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + yi * surface_->pitch);
+        if (c.a >= 1) std::fill(row + a, row + b, pack(c, order_));
+        else
+            for (int xi = a; xi < b; ++xi) blend(xi, yi, c, 1);
+        edge(b, x1);
+    }
 }
 
 void Painter::roundRectOutline(float x, float y, float w, float h, float radius, float thickness, Rgba c) {
+    if (!surface_) return;
     radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-    paintArea(
-        static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(x + w)),
-        static_cast<int>(std::ceil(y + h)),
-        [=](float px, float py) {
-            float d = roundRectDistance(px, py, x, y, w, h, radius);
-            return clamp01(0.5f - d) * clamp01(0.5f + d + thickness);
-        },
-        [c](float, float) { return c; });
+    const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(w_, static_cast<int>(std::ceil(x + w)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(h_, static_cast<int>(std::ceil(y + h)));
+    const float cx = x + w / 2;
+    for (int yi = y0; yi < y1; ++yi) {
+        const float py = yi + 0.5f;
+        auto edge = [&](int from, int to) {
+            for (int xi = from; xi < to; ++xi) {
+                float d = roundRectDistance(xi + 0.5f, py, x, y, w, h, radius);
+                float cov = clamp01(0.5f - d) * clamp01(0.5f + d + thickness);
+                if (cov > 0) blend(xi, yi, c, cov);
+            }
+        };
+        // Deeper inside than the line reaches, nothing is painted: only the band along the edge is looked at.
+        const float half = insetHalfWidth(py, y, w, h, radius, thickness + 0.5f + kInsideBy);
+        const int a = std::max(x0, static_cast<int>(std::ceil(cx - half - 0.5f)));
+        const int b = std::min(x1, static_cast<int>(std::floor(cx + half - 0.5f)) + 1);
+        if (half < 0 || a >= b) {
+            edge(x0, x1);
+        } else {
+            edge(x0, a);
+            edge(b, x1);
+        }
+    }
 }
 
 void Painter::disc(float cx, float cy, float radius, Rgba centre, Rgba rim) {

@@ -48,6 +48,7 @@ TTF_Font* FontCache::open(int pixelSize, int face) {
         return nullptr;
     }
     TTF_Font* out = font.get();
+    if (!hinted_) TTF_SetFontHinting(out, TTF_HINTING_NONE);
     fonts_.emplace(key, std::move(font));
     return out;
 }
@@ -64,6 +65,11 @@ TTF_Font* FontCache::get(int pixelSize, bool bold, bool condensed) {
     if (condensed)
         if (TTF_Font* font = open(pixelSize, regular + kCondensed)) return font;
     return open(pixelSize, regular);
+}
+
+void FontCache::setHinted(bool hinted) {
+    hinted_ = hinted;
+    for (auto& [key, font] : fonts_) TTF_SetFontHinting(font.get(), hinted ? TTF_HINTING_NORMAL : TTF_HINTING_NONE);
 }
 
 bool FontCache::available() { return get(12, false) != nullptr; }

@@ -21,6 +21,9 @@ public:
 
     TTF_Font* get(int pixelSize, bool bold, bool condensed = false);
     bool available();
+    // Whether glyphs are fitted to the pixel grid (FreeType's hinting, the default). Faces
+    // cut without their hinting would be fitted by FreeType's slow auto-hinter instead.
+    void setHinted(bool hinted);
     const std::filesystem::path& directory() const { return dir_; }
 
 private:
@@ -32,6 +35,7 @@ private:
     std::array<bool, kFaces> missing_{};            // its file is not there
     std::array<bool, kFaces> reported_{};
     bool libraryFailed_ = false;
+    bool hinted_ = true;
 };
 
 }  // namespace platform::render
