@@ -176,6 +176,17 @@ async function firstFrame(browser, throttle) {
     }));
     check('the program and its data arrive compressed', sent.every(([, enc, dec]) => enc > 0 && enc < dec * 0.8),
           sent.map(([f, enc, dec]) => `${f} ${enc} of ${dec} bytes`).join(', '));
+    // A thread's worker loads the whole program: none is loaded before the
+    // first frame, and once it is shown the pool is made, ready for the game's threads.
+    await sleep(1000);
+    const threadWorkers = await page.evaluate(() => ({
+      first: window.cardova.firstFrame,
+      loads: performance.getEntriesByType('resource').filter((e) => /\/cardova\.worker\.js$/.test(e.name))
+        .map((e) => Math.round(e.startTime)),
+    }));
+    check('no thread worker loads before the first frame, and the pool is made after it',
+          threadWorkers.loads.length >= 6 && threadWorkers.loads.every((t) => t >= threadWorkers.first),
+          `first frame at ${threadWorkers.first.toFixed(0)} ms; ${threadWorkers.loads.length} workers loaded, at ${threadWorkers.loads.join(', ')} ms`);
 
     // Idle home: no frames asked for, next to no CPU.
     if (withFigures) {
