@@ -167,6 +167,37 @@ async function firstFrame(browser, throttle) {
   try {
     await page.goto(origin + '/?seed=2');  // this shuffle wins the hand by standing
     await started(page);
+    // The title the page shows while the program downloads lies where the
+    // first frame draws it: the white of both, on the canvas's 1080 x 1920, in
+    // the band of the title and its subtitle.
+    const title = await page.evaluate(async () => {
+      const W = 1080, H = 1920, top = 500, bottom = 840;
+      const svg = document.querySelector('#cardova-shell svg');
+      if (!svg) return {error: 'no title in the page'};
+      const img = new Image();
+      img.src = 'data:image/svg+xml,' + encodeURIComponent(svg.outerHTML);
+      await img.decode();
+      const white = (draw) => {
+        const c = document.createElement('canvas');
+        c.width = W; c.height = H;
+        const g = c.getContext('2d');
+        g.fillStyle = '#000'; g.fillRect(0, 0, W, H);
+        draw(g);
+        const d = g.getImageData(0, top, W, bottom - top).data, out = new Uint8Array(d.length / 4);
+        for (let i = 0; i < out.length; i++) out[i] = d[4 * i] > 200 && d[4 * i + 1] > 200 && d[4 * i + 2] > 200 ? 1 : 0;
+        return out;
+      };
+      const shell = white((g) => g.drawImage(img, 0, 0, W, H));
+      // The game's canvas in device pixels, the 9:16 picture letterboxed in it.
+      const game = document.getElementById('canvas'), s = Math.min(game.width / W, game.height / H);
+      const frame = white((g) => g.drawImage(game, (game.width - W * s) / 2, (game.height - H * s) / 2, W * s, H * s, 0, 0, W, H));
+      let both = 0, either = 0;
+      for (let i = 0; i < shell.length; i++) { both += shell[i] & frame[i]; either += shell[i] | frame[i]; }
+      return {both, either};
+    });
+    check('the title shown while the program downloads lies where the first frame draws it',
+          !title.error && title.either > 2000 && title.both / title.either > 0.7,
+          title.error || `${title.both} of ${title.either} white pixels in both (${(100 * title.both / title.either).toFixed(0)} %)`);
     await waitFor(page, 'PlayButton');
     check('home screen shows', button(await dump(page), 'PlayButton'));
     await shot(page, 'home');
