@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/PictureFormat.h"
-
 namespace cardova::content::art {
 namespace {
 
@@ -21,14 +19,13 @@ float roundRectDistance(float px, float py, float x, float y, float w, float h, 
 
 // Rounds by adding a half and clamps as integers, without branches: lround is a
 // library call, and the felt's grain defeats a branch's guess, on every channel of every pixel.
-Uint32 pack(Rgba c, PixelOrder o) {
+Uint32 pack(Rgba c) {
     auto b = [](float v) { return static_cast<Uint32>(std::clamp(static_cast<int>(v * 255 + 0.5f), 0, 255)); };
-    return (b(c.a) << 24) | (b(c.r) << o.red) | (b(c.g) << 8) | (b(c.b) << o.blue);
+    return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
 // The felt's tone, worked out ahead per column and per row (0..255 a channel).
 struct FeltRow {
-    PixelOrder order;
     std::vector<float> across;  // a column's part of each channel
     float base[3] = {};         // the row's part of each channel
     float grainBase = 1, grainStep = 0;
@@ -52,9 +49,8 @@ float insetHalfWidth(float py, float y, float w, float h, float radius, float de
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }  // hypot's overflow care is not needed here
 
-Rgba unpack(Uint32 p, PixelOrder o) {
-    return {((p >> o.red) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, ((p >> o.blue) & 0xFF) / 255.0f,
-            (p >> 24) / 255.0f};
+Rgba unpack(Uint32 p) {
+    return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f};
 }
 
 // One row of the felt.
@@ -65,8 +61,8 @@ void paintFeltRow(FeltRow& f, Uint32* out, int width) {
     for (int x = 0; x < width; ++x, across += 3) {
         state = state * 1664525u + 1013904223u;
         const float k = f.grainBase + static_cast<float>((state >> 8) & 0xFFFF) * f.grainStep;
-        out[x] = 0xFF000000u | channel((f.base[0] + across[0]) * k) << f.order.red |
-                 channel((f.base[1] + across[1]) * k) << 8 | channel((f.base[2] + across[2]) * k) << f.order.blue;
+        out[x] = 0xFF000000u | channel((f.base[0] + across[0]) * k) << 16 | channel((f.base[1] + across[1]) * k) << 8 |
+                 channel((f.base[2] + across[2]) * k);
     }
     f.state = state;
 }
@@ -74,11 +70,7 @@ void paintFeltRow(FeltRow& f, Uint32* out, int width) {
 }  // namespace
 
 // SDL hands out a new surface cleared to transparent already.
-Painter::Painter(int w, int h)
-    : surface_(platform::render::makeSurface(w, h, platform::render::pictureFormat())),
-      order_(surface_ && surface_->format->format == SDL_PIXELFORMAT_ABGR8888 ? PixelOrder{0, 16} : PixelOrder{16, 0}),
-      w_(w),
-      h_(h) {}
+Painter::Painter(int w, int h) : surface_(platform::render::makeSurface(w, h)), w_(w), h_(h) {}
 
 void Painter::blend(int x, int y, Rgba c, float coverage) {
     float sa = clamp01(c.a * coverage);
@@ -86,14 +78,14 @@ void Painter::blend(int x, int y, Rgba c, float coverage) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
     // Over nothing, or fully covering: the colour itself, no mixing.
     if (sa >= 1 || (row[x] >> 24) == 0) {
-        row[x] = pack(c.withAlpha(sa), order_);
+        row[x] = pack(c.withAlpha(sa));
         return;
     }
-    Rgba d = unpack(row[x], order_);
+    Rgba d = unpack(row[x]);
     float oa = sa + d.a * (1 - sa);
     if (oa <= 0) return;
     auto mixc = [&](float s, float dd) { return (s * sa + dd * d.a * (1 - sa)) / oa; };
-    row[x] = pack({mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), oa}, order_);
+    row[x] = pack({mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), oa});
 }
 
 template <class Coverage, class Shade>
@@ -140,7 +132,7 @@ void Painter::roundRect(float x, float y, float w, float h, float radius, Rgba t
         }
         edge(x0, a);
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + yi * surface_->pitch);
-        if (c.a >= 1) std::fill(row + a, row + b, pack(c, order_));
+        if (c.a >= 1) std::fill(row + a, row + b, pack(c));
         else
             for (int xi = a; xi < b; ++xi) blend(xi, yi, c, 1);
         edge(b, x1);
@@ -264,11 +256,11 @@ void Painter::polygon(const std::vector<std::pair<float, float>>& points, Rgba c
 }
 
 void Painter::stamp(const SDL_Surface& picture, int x, int y, bool turned) {
-    if (!surface_ || picture.format->format != surface_->format->format) return;
+    if (!surface_ || picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
     for (int sy = 0; sy < picture.h; ++sy) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + sy * picture.pitch);
         for (int sx = 0; sx < picture.w; ++sx) {
-            Rgba c = unpack(row[sx], order_);
+            Rgba c = unpack(row[sx]);
             int tx = turned ? x + picture.w - 1 - sx : x + sx, ty = turned ? y + picture.h - 1 - sy : y + sy;
             if (c.a > 0 && tx >= 0 && ty >= 0 && tx < w_ && ty < h_) blend(tx, ty, c.withAlpha(1), c.a);
         }
@@ -329,7 +321,6 @@ void Painter::feltTone(Rgba centre, Rgba edge, float grain, unsigned seed) {
     // column's part and a row's: each is worked out once, not per pixel.
     const float reach2 = reach * reach;
     FeltRow row;
-    row.order = order_;
     row.across.resize(3 * static_cast<std::size_t>(w_));
     const float spread[3] = {(edge.r - centre.r) * 255, (edge.g - centre.g) * 255, (edge.b - centre.b) * 255};
     for (int x = 0; x < w_; ++x)

@@ -7,11 +7,6 @@
 
 namespace cardova::content::art {
 
-// Where red and blue sit in a pixel (green and alpha stay at bits 8 and 24).
-struct PixelOrder {
-    int red = 16, blue = 0;
-};
-
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 1;  // 0..1
     static Rgba bytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
@@ -23,8 +18,7 @@ struct Rgba {
 };
 
 // Paints anti-aliased shapes and text onto a new transparent picture, in pixels
-// with y down, in the pictures' pixel order (platform/render/PictureFormat).
-// Every generated picture of the game is made with one.
+// with y down. Every generated picture of the game is made with one.
 class Painter {
 public:
     Painter(int w, int h);
@@ -61,7 +55,6 @@ private:
     void blend(int x, int y, Rgba c, float coverage);
 
     platform::render::SurfacePtr surface_;
-    PixelOrder order_;
     int w_, h_;
 };
 

@@ -35,7 +35,7 @@ void appendNumbers(std::string& key, std::initializer_list<int> numbers) {
 }
 
 bool isOpaque(const SDL_Surface& s) {
-    if (s.format->BytesPerPixel != 4 || s.format->Amask != 0xFF000000u) return false;
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     for (int y = 0; y < s.h; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
         for (int x = 0; x < s.w; ++x)
@@ -73,6 +73,18 @@ Color heldColor(Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
     : renderer_(renderer), pictures_(pictures), fitter_(fonts), textures_(renderer) {}
 
+void SceneRenderer::forgetPictures() {
+    textures_.clear();
+    drawn_ = false;
+    ahead_ = 0;
+    for (AheadOf& of : aheadOf_) {
+        of.noted = false;
+        of.held.clear();
+    }
+    aheadItems_.clear();
+    aheadItem_ = 0;
+}
+
 bool SceneRenderer::DrawOp::operator==(const DrawOp& o) const {
     return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
            dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && color == o.color &&
@@ -101,13 +113,6 @@ SDL_Rect pixelBounds(const SDL_FRect& r) {
     int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
     int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The pixels [from, to) a copy at pos, size long, writes for sure along one axis: the software
-// renderer cuts its position and size to whole pixels, each on its own.
-void surelyWritten(float pos, float size, int& from, int& to) {
-    from = static_cast<int>(std::ceil(pos));
-    to = from + static_cast<int>(std::floor(size)) - (std::floor(pos) == pos ? 0 : 1);
 }
 
 // Unites overlapping rectangles until none overlap.
@@ -188,20 +193,35 @@ bool SceneRenderer::findChanges() {
     return area * 10 < static_cast<long long>(output.w) * output.h * 6;
 }
 
+std::size_t SceneRenderer::firstSeen(const SDL_Rect& area) const {
+    // A copy without blending, on whole pixels, writes every pixel it covers: what is under it is unseen.
+    auto whole = [](float v) { return std::floor(v) == v; };
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const DrawOp& op = ops_[i];
+        const SDL_FRect& d = op.dst;
+        if (op.blend == SDL_BLENDMODE_NONE && op.color.a == 255 && whole(d.x) && whole(d.y) && whole(d.w) &&
+            whole(d.h) && d.x <= area.x && d.y <= area.y && d.x + d.w >= area.x + area.w && d.y + d.h >= area.y + area.h)
+            return i;
+    }
+    return ops_.size();
+}
+
 void SceneRenderer::executeChanged() {
     const SDL_Rect view = box_.viewport();
     for (const SDL_Rect& r : changed_) {
         SDL_Rect clip;
         if (!SDL_IntersectRect(&r, &view, &clip)) continue;  // the bars never change
         SDL_RenderSetClipRect(renderer_, &clip);
-        if (!coveredOpaquely(clip)) {
+        std::size_t from = firstSeen(clip);
+        if (from == ops_.size()) {
+            from = 0;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
             SDL_RenderFillRect(renderer_, &clip);
         }
-        for (const DrawOp& op : ops_) {
-            SDL_Rect b = pixelBounds(op.dst);
-            if (SDL_HasIntersection(&b, &clip)) issue(op);
+        for (std::size_t i = from; i < ops_.size(); ++i) {
+            SDL_Rect b = pixelBounds(ops_[i].dst);
+            if (SDL_HasIntersection(&b, &clip)) issue(ops_[i]);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -213,15 +233,7 @@ void SceneRenderer::plan(const Scene& scene, double time) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box(w, h);
     if (std::fabs(box.scale() - box_.scale()) > 1e-4f) {
-        textures_.clear();  // new pixel sizes: repaint
-        drawn_ = false;
-        ahead_ = 0;
-        for (AheadOf& of : aheadOf_) {
-            of.noted = false;
-            of.held.clear();
-        }
-        aheadItems_.clear();
-        aheadItem_ = 0;
+        forgetPictures();  // new pixel sizes: repaint
     }
     if (box.viewport().x != box_.viewport().x || box.viewport().y != box_.viewport().y ||
         box.outputWidth() != box_.outputWidth() || box.outputHeight() != box_.outputHeight())
@@ -240,36 +252,27 @@ void SceneRenderer::plan(const Scene& scene, double time) {
     textures_.endFrame();
 }
 
-bool SceneRenderer::coveredOpaquely(const SDL_Rect& area) const {
-    for (const DrawOp& op : ops_) {
-        if (!op.texture || op.blend != SDL_BLENDMODE_NONE) continue;
-        int x0, x1, y0, y1;
-        surelyWritten(op.dst.x, op.dst.w, x0, x1);
-        surelyWritten(op.dst.y, op.dst.h, y0, y1);
-        if (x0 <= area.x && y0 <= area.y && x1 >= area.x + area.w && y1 >= area.y + area.h) return true;
-    }
-    return false;
-}
-
 void SceneRenderer::execute() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
     SDL_Rect view = box_.viewport();
-    if (!coveredOpaquely(view)) {
+    std::size_t from = firstSeen(view);
+    if (from == ops_.size()) {
+        from = 0;
         SDL_RenderClear(renderer_);
     } else {
-        // The felt fills the view: only the bars beside or above and below it are cleared.
+        // The felt covers the view: only the bars beside it are cleared.
         const int w = box_.outputWidth(), h = box_.outputHeight();
-        const SDL_Rect bars[] = {{0, 0, view.x, h},
-                                 {view.x + view.w, 0, w - view.x - view.w, h},
-                                 {view.x, 0, view.w, view.y},
-                                 {view.x, view.y + view.h, view.w, h - view.y - view.h}};
+        const SDL_Rect bars[4] = {{0, 0, w, view.y},
+                                  {0, view.y + view.h, w, h - view.y - view.h},
+                                  {0, view.y, view.x, view.h},
+                                  {view.x + view.w, view.y, w - view.x - view.w, view.h}};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         for (const SDL_Rect& bar : bars)
             if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     }
     SDL_RenderSetClipRect(renderer_, &view);
-    for (const DrawOp& op : ops_) issue(op);
+    for (std::size_t i = from; i < ops_.size(); ++i) issue(ops_[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawnOps_.swap(ops_);
     drawn_ = true;

@@ -29,9 +29,9 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, RendererFree>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowFree>;
 using FontPtr = std::unique_ptr<TTF_Font, FontFree>;
 
-// A blank 32-bit surface with straight alpha, ARGB8888 unless asked otherwise.
-inline SurfacePtr makeSurface(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+// A blank 32-bit surface with straight alpha, the format every painter uses.
+inline SurfacePtr makeSurface(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
 }  // namespace platform::render

@@ -14,7 +14,6 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureBook.h"
-#include "platform/render/PictureFormat.h"
 
 namespace {
 
@@ -80,42 +79,6 @@ TEST_F(ArtTest, FiftyTwoDistinctFacesInkedRedOrBlackBySuit) {
             faces.insert(std::string(static_cast<const char*>(s->pixels), static_cast<std::size_t>(s->pitch * s->h)));
         }
     EXPECT_EQ(faces.size(), 52u);
-}
-
-// The browser paints in its canvas's byte order (R, G, B, A). Each picture must show
-// the same colours as the window's ARGB one, or a red heart would turn blue there.
-TEST_F(ArtTest, PicturesPaintedInTheCanvasOrderShowTheSameColours) {
-    namespace sp = cardova::sprites;
-    struct FormatBack {  // the order is the whole program's: put it back for the tests after
-        ~FormatBack() { platform::render::setPictureFormat(SDL_PIXELFORMAT_ARGB8888); }
-    } back;
-    const std::vector<std::pair<std::string, std::pair<int, int>>> pictures{
-        {sp::felt, {390, 844}},          {sp::cardFace("KING", "Hearts"), {131, 183}},
-        {sp::cardFace("ACE", "Spades"), {131, 183}}, {sp::cardBack, {131, 183}},
-        {sp::button("red"), {300, 110}}, {sp::badge("WIN"), {300, 88}},
-        {sp::chip(100), {120, 120}},     {sp::coinToken, {64, 64}},
-        {sp::shoe, {200, 160}},          {sp::icon("settings"), {96, 96}}};
-    for (const auto& [id, size] : pictures) {
-        SCOPED_TRACE(id);
-        platform::render::setPictureFormat(SDL_PIXELFORMAT_ARGB8888);
-        SurfacePtr argb = book.paint(id, size.first, size.second);
-        platform::render::setPictureFormat(SDL_PIXELFORMAT_ABGR8888);
-        SurfacePtr abgr = book.paint(id, size.first, size.second);
-        ASSERT_TRUE(argb && abgr);
-        EXPECT_EQ(argb->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_EQ(abgr->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
-        SurfacePtr shown(SDL_ConvertSurfaceFormat(abgr.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        ASSERT_TRUE(shown);
-        int differing = 0, inked = 0;
-        for (int y = 0; y < argb->h; ++y)
-            for (int x = 0; x < argb->w; ++x) {
-                const Uint32 want = static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x];
-                differing += want != static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x];
-                inked += (want >> 24) > 0;
-            }
-        EXPECT_EQ(differing, 0);
-        EXPECT_GT(inked, 0);
-    }
 }
 
 TEST_F(ArtTest, DealersBadgesWearTheirOwnPlaqueNotThePlayersColours) {
