@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace cardova::content::art {
 namespace {
@@ -24,12 +25,13 @@ Uint32 pack(Rgba c) {
     return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
-// The felt's tone, worked out ahead per column and per row (0..255 a channel).
+// The felt's tone, worked out ahead per column and per row, in whole numbers:
+// a channel's level in 256ths, the grain's factor in 4096ths.
 struct FeltRow {
-    std::vector<float> across;  // a column's part of each channel
-    float base[3] = {};         // the row's part of each channel
-    float grainBase = 1, grainStep = 0;
-    unsigned state = 0;         // the grain's random sequence, carried on row to row
+    std::vector<std::int32_t> across;  // a column's part of each channel
+    std::int32_t base[3] = {};         // the row's part of each channel
+    std::int32_t grainBase = 4096, grainStep = 0;
+    unsigned state = 0;  // the grain's random sequence, carried on row to row
 };
 
 // A whisker more than exact, so a rounding in the distance cannot put a pixel on the wrong side.
@@ -53,16 +55,20 @@ Rgba unpack(Uint32 p) {
     return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f};
 }
 
-// One row of the felt.
+// One row of the felt, in whole numbers: a browser runs a function first
+// unoptimised, where each float turned into an integer costs a range test,
+// and this loop runs a million times for the first frame.
 void paintFeltRow(FeltRow& f, Uint32* out, int width) {
-    auto channel = [](float v) { return static_cast<Uint32>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)); };
-    const float* across = f.across.data();
+    auto channel = [](std::int32_t level256, std::int32_t k4096) {
+        return static_cast<Uint32>(std::clamp((level256 * k4096 + (1 << 19)) >> 20, 0, 255));
+    };
+    const std::int32_t* across = f.across.data();
     unsigned state = f.state;
     for (int x = 0; x < width; ++x, across += 3) {
         state = state * 1664525u + 1013904223u;
-        const float k = f.grainBase + static_cast<float>((state >> 8) & 0xFFFF) * f.grainStep;
-        out[x] = 0xFF000000u | channel((f.base[0] + across[0]) * k) << 16 | channel((f.base[1] + across[1]) * k) << 8 |
-                 channel((f.base[2] + across[2]) * k);
+        const std::int32_t k = f.grainBase + static_cast<std::int32_t>((((state >> 8) & 0xFFFF) * f.grainStep) >> 16);
+        out[x] = 0xFF000000u | channel(f.base[0] + across[0], k) << 16 | channel(f.base[1] + across[1], k) << 8 |
+                 channel(f.base[2] + across[2], k);
     }
     f.state = state;
 }
@@ -323,16 +329,18 @@ void Painter::feltTone(Rgba centre, Rgba edge, float grain, unsigned seed) {
     FeltRow row;
     row.across.resize(3 * static_cast<std::size_t>(w_));
     const float spread[3] = {(edge.r - centre.r) * 255, (edge.g - centre.g) * 255, (edge.b - centre.b) * 255};
+    auto in256ths = [](float v) { return static_cast<std::int32_t>(std::lround(v * 256)); };
     for (int x = 0; x < w_; ++x)
-        for (int k = 0; k < 3; ++k) row.across[3 * static_cast<std::size_t>(x) + k] = spread[k] * (x - cx) * (x - cx) / reach2;
-    row.grainBase = 1 - grain / 2;
-    row.grainStep = grain / 65535.0f;
+        for (int k = 0; k < 3; ++k)
+            row.across[3 * static_cast<std::size_t>(x) + k] = in256ths(spread[k] * (x - cx) * (x - cx) / reach2);
+    row.grainBase = static_cast<std::int32_t>(std::lround((1 - grain / 2) * 4096));
+    row.grainStep = static_cast<std::int32_t>(std::lround(grain * 4096));  // over the grain's 65536 steps
     row.state = seed * 2654435761u + 1;
     for (int y = 0; y < h_; ++y) {
         const float down = (y - cy) * (y - cy) / reach2;
-        row.base[0] = centre.r * 255 + spread[0] * down;
-        row.base[1] = centre.g * 255 + spread[1] * down;
-        row.base[2] = centre.b * 255 + spread[2] * down;
+        row.base[0] = in256ths(centre.r * 255 + spread[0] * down);
+        row.base[1] = in256ths(centre.g * 255 + spread[1] * down);
+        row.base[2] = in256ths(centre.b * 255 + spread[2] * down);
         paintFeltRow(row, reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch), w_);
     }
 }
