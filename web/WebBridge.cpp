@@ -2,6 +2,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "web/WebGame.h"
 
@@ -65,9 +66,17 @@ EMSCRIPTEN_KEEPALIVE const char* cardova_figures() {
            ",\"firstFrameMs\":" + std::to_string(f.firstFrameMs) + ",\"slowestMs\":" + std::to_string(f.slowestMs) +
            ",\"slowestDrawMs\":" + std::to_string(f.slowestDrawMs) +
            ",\"slowestPresentMs\":" + std::to_string(f.slowestPresentMs) +
-           ",\"picturesPainted\":" + std::to_string(f.picturesPainted) + ",\"frameMs\":[";
-    for (std::size_t i = 0; i < f.frameMs.size(); ++i) text += (i ? "," : "") + std::to_string(f.frameMs[i]);
-    text += "]}";
+           ",\"picturesPainted\":" + std::to_string(f.picturesPainted) +
+           ",\"othersOnlySyncs\":" + std::to_string(f.othersOnlySyncs);
+    auto list = [](std::string& out, const char* name, const std::vector<double>& values) {
+        out += std::string(",\"") + name + "\":[";
+        for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+        out += "]";
+    };
+    list(text, "frameMs", f.frameMs);
+    list(text, "copyMs", f.copyMs);
+    list(text, "savingStepMs", f.savingStepMs);
+    text += "}";
     return text.c_str();
 }
 

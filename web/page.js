@@ -105,14 +105,48 @@ if (typeof window === 'object') (function () {
     memoryOnly(name === 'QuotaExceededError' ? 'Storage is full: nothing more is saved'
                                              : 'Saving has stopped: nothing more is saved');
   }
+  // Every change to the data folder, whoever makes it (the store, the
+  // leaderboard, a damaged file moved aside), counted where the file system
+  // takes it: the frame that made one copies the folder at its end. A change
+  // made between frames (a worker's) asks for a frame to copy it.
+  var folderWrites = 0, copiedWrites = 0, wakeAsked = false, bytesPut = 0;
+  function inData(p) { return typeof p === 'string' && (p === DATA || p.lastIndexOf(DATA + '/', 0) === 0); }
+  function wrote() {
+    folderWrites++;
+    if (wakeAsked) return;
+    wakeAsked = true;
+    setTimeout(function () {
+      wakeAsked = false;
+      if (folderWrites !== copiedWrites && Module.cardovaRunning) _cardova_wake();
+    }, 0);
+  }
+  function countFolderWrites() {
+    var named = function (p) { return [typeof p === 'string' ? p : p && FS.getPath(p)]; };
+    var hooks = {
+      write: function (stream) { return [stream && stream.path]; },
+      ftruncate: function (fd) { var s = FS.getStream(fd); return [s && s.path]; },
+      truncate: named, mknod: named, unlink: named, rmdir: named,  // mknod: every new file and folder
+      rename: function (from, to) { return [from, to]; }
+    };
+    Object.keys(hooks).forEach(function (name) {
+      var real = FS[name];
+      FS[name] = function () {
+        if (hooks[name].apply(null, arguments).some(inData)) wrote();
+        return real.apply(this, arguments);
+      };
+    });
+  }
+  Module.cardovaFolderWrites = function () { return folderWrites; };
+
   // Puts what changed since the last call into IndexedDB, all in one
   // transaction, every request made and the commit asked for before this
   // returns: a tab closed a moment later keeps the frame. IndexedDB applies
   // the transactions in the order they were made, so one need not wait for the last.
   Module.cardovaSaveFolder = function () {
     var db = IDBFS.dbs[DATA];
+    copiedWrites = folderWrites;
     if (!Module.cardovaStorageOk || !db) return;
-    var now, put = [], gone = [], tx = null;
+    var now, put = [], gone = [], tx = null, bytes = 0;
     try {
       now = folderNow();
       for (var p in now) if (copied[p] !== now[p]) put.push(p);
@@ -124,6 +158,7 @@ if (typeof window === 'object') (function () {
       put.sort().forEach(function (path) {  // folders before their files
         IDBFS.loadLocalEntry(path, function (err, entry) {
           if (err) throw err;
+          if (entry.contents) bytes += entry.contents.length;
           store.put(entry, path);
         });
       });
@@ -135,6 +170,7 @@ if (typeof window === 'object') (function () {
       storageFailed(e);
       return;
     }
+    bytesPut += bytes;
     put.forEach(function (path) { copied[path] = now[path]; });
     gone.forEach(function (path) { delete copied[path]; });
   };
@@ -154,6 +190,7 @@ if (typeof window === 'object') (function () {
           else {
             Module.cardovaStorageOk = true;
             copied = folderNow();
+            countFolderWrites();
           }
           mark('saved games from IndexedDB');
           done();
@@ -362,7 +399,9 @@ if (typeof window === 'object') (function () {
     },
     figures: function () { return JSON.parse(UTF8ToString(_cardova_figures())); },
     resetFigures: function () { _cardova_figures_reset(); },
-    pixelRatio: function () { return ratio; }
+    pixelRatio: function () { return ratio; },
+    // The data folder's writes counted, and the bytes put into IndexedDB.
+    saving: function () { return {writes: folderWrites, bytesPut: bytesPut}; }
   };
 
   if ('serviceWorker' in navigator)
