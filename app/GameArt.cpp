@@ -6,6 +6,7 @@
 #include "app/SystemCardDecks.h"
 #include "platform/decks/InstalledDecks.h"
 #include "content/Layout.h"
+#include "content/TableScreenContent.h"
 #include "content/art/ArtCatalog.h"
 #include "content/art/DeckElements.h"
 #include "platform/MainThread.h"
@@ -39,7 +40,9 @@ void GameArt::prepareCards(float scale) {
     faces_->prepare(px(L::cardSize.x), px(L::cardSize.y));
 }
 
-void GameArt::paintCardsAhead(platform::render::SceneRenderer& renderer) {
+void GameArt::paintAhead(platform::render::SceneRenderer& renderer) {
+    // The table opens from home in one frame: its own pictures first, then the cards of a deal.
+    renderer.setPaintAheadOf({content::kTableScreenName});
     renderer.setPaintAhead(content::art::cardPictures(), content::layout::cardSize);
 }
 

@@ -29,8 +29,9 @@ public:
     platform::DeckFaces* deckFaces() const { return faces_.get(); }
     // Draws the chosen deck at the card sizes of a screen at `scale` pixels a canvas unit.
     void prepareCards(float scale);
-    // Has `renderer` paint every card and the back ahead of a deal, in frames with time to spare.
-    static void paintCardsAhead(platform::render::SceneRenderer& renderer);
+    // Has `renderer` paint, in frames with time to spare, the table's pictures and labels
+    // while it is hidden, and every card and the back ahead of a deal.
+    static void paintAhead(platform::render::SceneRenderer& renderer);
 
 private:
     platform::render::FontCache fonts_;

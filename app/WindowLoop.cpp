@@ -79,7 +79,7 @@ int WindowLoop::run() {
     {
         platform::render::SceneRenderer scene(renderer.get(), art_.pictures(), art_.fonts());
         scene.setOutputKeepsPicture(ownSurface);
-        GameArt::paintCardsAhead(scene);
+        GameArt::paintAhead(scene);
         bool paintingAhead = false;
         InputRouter input(host_.engine());
         platform::Engine& engine = host_.engine();

@@ -79,7 +79,7 @@ void BM_Render_DealFrames_Partial780x1688(benchmark::State& state) {
         platform::render::SoftwareTarget target(780, 1688);
         platform::render::SceneRenderer screen(target.renderer(), art.pictures(), art.fonts());
         screen.setOutputKeepsPicture(true);
-        cardova::app::GameArt::paintCardsAhead(screen);
+        cardova::app::GameArt::paintAhead(screen);
         auto frame = [&] {
             host.step(kStep);
             screen.drawIfChanged(scene, host.engine().clock().now());

@@ -200,7 +200,7 @@ CollectionEffectMaker& effect(GameObject& root, const std::string& name, const s
 
 TableScreenParts buildTableScreen() {
     TableScreenParts parts;
-    GameObject& root = GameObject::create("GamePlayScreen");
+    GameObject& root = GameObject::create(kTableScreenName);
     root.setSize(L::canvas);
     root.add<platform::Image>().sprite = sprites::felt;
     auto& table = root.add<GamePlayHUD>();

@@ -11,6 +11,9 @@ class GamePlayScreen;
 
 namespace cardova::content {
 
+// The table screen's root object's name.
+inline constexpr const char* kTableScreenName = "GamePlayScreen";
+
 struct TableScreenParts {
     platform::Ref<platform::GameObject> root;  // "GamePlayScreen", hidden until the player sits down
     platform::Ref<GamePlayHUD> table;

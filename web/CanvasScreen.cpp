@@ -49,7 +49,7 @@ CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
     }
     scene_ = std::make_unique<platform::render::SceneRenderer>(renderer_.get(), art.pictures(), art.fonts());
     scene_->setOutputKeepsPicture(true);
-    app::GameArt::paintCardsAhead(*scene_);
+    app::GameArt::paintAhead(*scene_);
 }
 
 bool CanvasScreen::paintAhead(double budgetMs) {

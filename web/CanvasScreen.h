@@ -23,13 +23,15 @@ public:
     // Draws what changed and sends it to the canvas; false when nothing changed.
     bool drawIfChanged(const platform::Scene& scene, double time, platform::Ref<platform::GameObject> held);
     double redrawAt() const { return scene_ ? scene_->redrawAt() : 0; }
-    // Paints cards ahead of the deal for about `budgetMs` (at least one): whether more are left.
+    // Paints the table and the cards ahead for about `budgetMs` (at least one picture): whether more are left.
     bool paintAhead(double budgetMs);
     // Milliseconds the last presented frame took to draw and to present.
     double drawMs() const { return drawMs_; }
     double presentMs() const { return presentMs_; }
     // Pictures the last presented frame had to paint, not found painted ahead or kept.
     int painted() const { return scene_ ? scene_->lastStats().painted : 0; }
+    // Labels it had to lay out.
+    int labelsMade() const { return scene_ ? scene_->lastStats().labels : 0; }
 
 private:
     int width_, height_;

@@ -58,7 +58,7 @@ add_library(cardova_app STATIC ${APP_SOURCES} web/BrowserSvgDeck.cpp)
 target_link_libraries(cardova_app PUBLIC cardova_game)
 
 set(WEB_LINK
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sPTHREAD_POOL_SIZE=6 -sEXIT_RUNTIME=0
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json")
 
 # The remote settings the site ships with: adverts on, this version.
@@ -69,10 +69,10 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/BrowserSvgDeck\\.cpp$")
 add_executable(cardova ${WEB_SOURCES})
 target_link_libraries(cardova PRIVATE cardova_app)
-# In the page the pool's workers load the program beside main rather than
-# before it: main starts as soon as the program is compiled, and a thread
-# started before its worker has loaded runs once it has.
-target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_DELAY_LOAD=1 -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
+# In the page no worker is made before main: page.js makes the pool once the
+# first frame is shown, and a thread started before its worker has loaded
+# runs once it has.
+target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_SIZE=0 -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
                     -sMODULARIZE=0 -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS,IDBFS,ENV,addRunDependency,removeRunDependency]
                     -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
                     --pre-js ${CMAKE_SOURCE_DIR}/web/page.js
@@ -101,6 +101,6 @@ target_compile_options(cardova_tests PRIVATE -O1)
 target_link_libraries(cardova_tests PRIVATE cardova_app ${L}/lib/libgmock.a ${L}/lib/libgtest_main.a ${L}/lib/libgtest.a)
 target_compile_definitions(cardova_tests PRIVATE CARDOVA_BINARY="/nonexistent/cardova"
                                                  CARDOVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sEXIT_RUNTIME=1 -sENVIRONMENT=node,worker -sNODERAWFS=1
+target_link_options(cardova_tests PRIVATE ${WEB_LINK} -sPTHREAD_POOL_SIZE=6 -sEXIT_RUNTIME=1 -sENVIRONMENT=node,worker -sNODERAWFS=1
                     --pre-js ${CMAKE_SOURCE_DIR}/web/node-env.js)
 set_target_properties(cardova_tests PROPERTIES SUFFIX ".js")

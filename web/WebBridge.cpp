@@ -66,6 +66,8 @@ EMSCRIPTEN_KEEPALIVE const char* cardova_figures() {
            ",\"firstFrameMs\":" + std::to_string(f.firstFrameMs) + ",\"slowestMs\":" + std::to_string(f.slowestMs) +
            ",\"slowestDrawMs\":" + std::to_string(f.slowestDrawMs) +
            ",\"slowestPresentMs\":" + std::to_string(f.slowestPresentMs) +
+           ",\"slowestPainted\":" + std::to_string(f.slowestPainted) +
+           ",\"slowestLabels\":" + std::to_string(f.slowestLabels) + ",\"labelsMade\":" + std::to_string(f.labelsMade) +
            ",\"picturesPainted\":" + std::to_string(f.picturesPainted) +
            ",\"othersOnlySyncs\":" + std::to_string(f.othersOnlySyncs);
     auto list = [](std::string& out, const char* name, const std::vector<double>& values) {

@@ -165,11 +165,14 @@ void WebGame::frame(double nowMs) {
             figures_.lastDrawMs = screen_->drawMs();
             figures_.lastPresentMs = screen_->presentMs();
             figures_.picturesPainted += screen_->painted();
+            figures_.labelsMade += screen_->labelsMade();
             if (figures_.frameMs.size() < 2000) figures_.frameMs.push_back(screen_->drawMs() + screen_->presentMs());
             if (screen_->drawMs() + screen_->presentMs() > figures_.slowestMs) {
                 figures_.slowestMs = screen_->drawMs() + screen_->presentMs();
                 figures_.slowestDrawMs = screen_->drawMs();
                 figures_.slowestPresentMs = screen_->presentMs();
+                figures_.slowestPainted = screen_->painted();
+                figures_.slowestLabels = screen_->labelsMade();
             }
             if (figures_.framesPresented++ == 0) {
                 figures_.firstFrameMs = emscripten_get_now();
@@ -181,7 +184,7 @@ void WebGame::frame(double nowMs) {
             }
         }
     }
-    // A frame that shows nothing new paints cards ahead of the deal that will show them.
+    // A frame that shows nothing new paints ahead what the table will show when it opens and deals.
     const bool paintingAhead = !presented && screen_ && figures_.framesPresented > 0 && screen_->paintAhead(kPaintAheadMs);
     if (frameAsked_) return;  // something during the frame asked for the next one
     const platform::Engine::Idle idle = engine.idle();

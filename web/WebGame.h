@@ -48,6 +48,8 @@ public:
         double lastDrawMs = 0, lastPresentMs = 0, firstFrameMs = -1;
         // The slowest presented frame since the last reset, draw and present together.
         double slowestMs = 0, slowestDrawMs = 0, slowestPresentMs = 0;
+        int slowestPainted = 0, slowestLabels = 0;  // pictures that frame painted, labels it laid out
+        int labelsMade = 0;           // in presented frames: labels laid out, not painted ahead or kept
         std::vector<double> frameMs;  // each presented frame's draw and present, the first 2000
         int picturesPainted = 0;      // in presented frames: what was not painted ahead or kept
         // Each saving frame's copy into IndexedDB, and its step (the commit within), the first 2000.

@@ -231,30 +231,64 @@ if (typeof window === 'object') (function () {
   }
 
   // Asked for at once, while the program still downloads; the data folder
-  // is loaded once the file system exists and the lock is ours.
+  // loads from IndexedDB as soon as the lock is ours, while the program
+  // still downloads and compiles. The program waits for all three.
   var lockTaken = takeLock(), settingsRead = fetchSettings();
+  var folderLoaded = lockTaken.then(function (ours) {
+    mark('one-tab lock');
+    // A tab that is not the game's touches nothing.
+    return ours ? openDataFolder() : null;
+  });
   Module.preInit = (Module.preInit || []).concat(function () {
     addRunDependency('cardova-start');
-    Promise.all([lockTaken, settingsRead]).then(function (got) {
-      mark('one-tab lock');
+    Promise.all([lockTaken, settingsRead, folderLoaded]).then(function (got) {
       if (!got[0]) {
-        // Open elsewhere: touch nothing, start nothing.
+        // Open elsewhere: start nothing.
         shown('cardova-elsewhere');
         Module.canvas.hidden = true;
         $('cardova-shell').hidden = true;
         return;
       }
       if (got[1] !== null) FS.writeFile('/settings.json', got[1]);
-      return openDataFolder().then(function () {
-        removeRunDependency('cardova-start');
-      });
+      removeRunDependency('cardova-start');
     });
   });
+  // --- The program's threads. Each thread's worker loads the whole program,
+  // a tenth of a second of a core, which before the first frame would only
+  // slow it: the workers of the threads started until then load once it is
+  // shown (or after a while, for a hidden tab that draws nothing), and the
+  // rest of the pool is made then, loaded before the threads to come need it.
+  var THREAD_POOL = 6;  // the most threads the game runs at once
+  var THREADS_HELD_MS = 3000;
+  var heldThreads = [];
+  function holdThreads() {
+    var load = PThread.loadWasmModuleToWorker;
+    PThread.loadWasmModuleToWorker = function (worker, loaded) {
+      if (heldThreads) heldThreads.push(function () { load(worker, loaded); });
+      else load(worker, loaded);
+    };
+    setTimeout(releaseThreads, THREADS_HELD_MS);
+  }
+  function releaseThreads() {
+    var held = heldThreads;
+    if (!held) return;
+    heldThreads = null;
+    held.forEach(function (load) { load(); });
+    while (PThread.unusedWorkers.length + PThread.runningWorkers.length < THREAD_POOL) {
+      PThread.allocateUnusedWorker();
+      PThread.loadWasmModuleToWorker(PThread.unusedWorkers[PThread.unusedWorkers.length - 1]);
+    }
+    mark('threads released');
+  }
+  Module.preInit = Module.preInit.concat(holdThreads);
+
   Module.preRun = (Module.preRun || []).concat(function () {
     ENV.CARDOVA_FONT_DIR = '/fonts';
     if (tracing) ENV.CARDOVA_STARTUP_TRACE = '1';
     mark('pre-run');
   });
+  // After the static constructors, before main.
+  Module.onRuntimeInitialized = function () { mark('runtime ready'); };
 
   // --- The canvas: the whole viewport, in device pixels up to the cap.
   var ratio = 1;
@@ -277,6 +311,7 @@ if (typeof window === 'object') (function () {
   };
   Module.cardovaFirstFrame = function () {
     $('cardova-shell').hidden = true;
+    releaseThreads();
     window.cardova.firstFrame = performance.now();
   };
   Module.cardovaShareClosed = function () { _cardova_share_closed(); _cardova_wake(); };

@@ -20,5 +20,8 @@ struct VisibleElement {
 // earlier siblings before later ones: the order things are drawn in, so the
 // last element under a point is the one on top.
 void forEachVisible(const Scene& scene, const std::function<void(const VisibleElement&)>& visit);
+// Visits, in the same order, what `root` would show once it and its parents were
+// active: the root and its active descendants, placed as that walk would place them.
+void forEachShownOnceActive(const GameObject& root, const std::function<void(const VisibleElement&)>& visit);
 
 }  // namespace platform::render

@@ -207,6 +207,12 @@ void SceneRenderer::plan(const Scene& scene, double time) {
         textures_.clear();  // new pixel sizes: repaint
         drawn_ = false;
         ahead_ = 0;
+        for (AheadOf& of : aheadOf_) {
+            of.noted = false;
+            of.held.clear();
+        }
+        aheadItems_.clear();
+        aheadItem_ = 0;
     }
     if (box.viewport().x != box_.viewport().x || box.viewport().y != box_.viewport().y ||
         box.outputWidth() != box_.outputWidth() || box.outputHeight() != box_.outputHeight())
@@ -221,6 +227,7 @@ void SceneRenderer::plan(const Scene& scene, double time) {
     forEachVisible(scene, [this](const VisibleElement& e) { drawElement(e); });
     hiddenPlaceholders_.clear();  // only meaningful during one walk
     caretLabels_.clear();
+    if (!aheadOf_.empty()) noteAhead(scene);
     textures_.endFrame();
 }
 
@@ -288,8 +295,90 @@ void SceneRenderer::setPaintAhead(std::vector<std::string> ids, Vec2 canvasSize)
     ahead_ = 0;
 }
 
+void SceneRenderer::setPaintAheadOf(std::vector<std::string> objectNames) {
+    for (AheadOf& of : aheadOf_) letGoAhead(of);
+    aheadOf_.clear();
+    for (std::string& name : objectNames) aheadOf_.push_back({std::move(name), {}, false, {}});
+    aheadItems_.clear();
+    aheadItem_ = 0;
+}
+
+void SceneRenderer::letGoAhead(AheadOf& of) {
+    for (const std::string& key : of.held) textures_.letGo(key);
+    of.held.clear();
+}
+
+void SceneRenderer::dropAhead(std::size_t of) {
+    aheadItems_.erase(aheadItems_.begin(), aheadItems_.begin() + static_cast<std::ptrdiff_t>(aheadItem_));
+    aheadItem_ = 0;
+    std::erase_if(aheadItems_, [of](const AheadItem& item) { return item.of == of; });
+}
+
+void SceneRenderer::noteAhead(const Scene& scene) {
+    for (std::size_t i = 0; i < aheadOf_.size(); ++i) {
+        AheadOf& of = aheadOf_[i];
+        if (!of.object)
+            if (GameObject* found = scene.find(of.name)) of.object = found->ref();
+        const GameObject* obj = of.object.get();
+        if (obj && !obj->activeInHierarchy()) {
+            if (of.noted) continue;
+            // Hidden again (or for the first time): what it would show now is painted ahead.
+            letGoAhead(of);
+            dropAhead(i);
+            forEachShownOnceActive(*obj, [this, i](const VisibleElement& e) { noteShown(i, e); });
+            of.noted = true;
+        } else if (of.noted) {
+            // Shown (or gone): what it drew is in use; what it did not is let go as any other.
+            letGoAhead(of);
+            dropAhead(i);
+            of.noted = false;
+        }
+    }
+}
+
+void SceneRenderer::noteShown(std::size_t of, const VisibleElement& e) {
+    const GameObject& obj = e.object;
+    const int w = pixels(obj.size().x, box_.scale()), h = pixels(obj.size().y, box_.scale());
+    auto picture = [&](const std::string& id) {
+        if (id.empty() || w == 0 || h == 0 || !pictures_.knows(id)) return;
+        AheadItem item{of, id, id, w, h};
+        appendNumbers(item.key, {w, h});
+        aheadItems_.push_back(std::move(item));
+    };
+    if (const auto* image = obj.get<Image>(); image && image->enabled() && image->color.a > 0 &&
+                                               (image->fillMethod != FillMethod::Horizontal || image->fillAmount() > 0))
+        picture(image->sprite);
+    if (const auto* slider = obj.get<Slider>(); slider && slider->enabled()) {
+        if (!obj.get<Image>()) picture("bar:back");
+        picture("bar:fill");
+    }
+    if (const auto* text = obj.get<Text>(); text && text->enabled() && !text->text.empty() && text->color.a > 0) {
+        const LabelFit fit = fitLabel(*text, obj);
+        AheadItem item{of, key_, std::string(fit.shown), fit.fitW, fit.boxH, true, fit.px, text->bold, text->align};
+        aheadItems_.push_back(std::move(item));
+    }
+}
+
 bool SceneRenderer::paintAhead() {
     if (!drawn_) return false;
+    // Items found painted are only held; the first one missing is painted, and the call
+    // then says whether any is left to paint.
+    bool paintedOne = false;
+    while (aheadItem_ < aheadItems_.size()) {
+        const AheadItem& item = aheadItems_[aheadItem_];
+        const TextureCache::Entry* hit = textures_.peek(item.key);
+        const bool missing = !hit || hit->stale();
+        if (missing && paintedOne) return true;
+        if (missing) {
+            if (item.label) textures_.put(item.key, fitter_.fit(item.id, item.px, item.bold, item.align, item.w, item.h).surface);
+            else paint(item.key, item.id, item.w, item.h);
+            paintedOne = true;
+        }
+        textures_.hold(item.key);
+        aheadOf_[item.of].held.push_back(item.key);
+        ++aheadItem_;
+    }
+    if (paintedOne) return ahead_ < paintAhead_.size();
     const int w = pixels(paintAheadSize_.x, box_.scale()), h = pixels(paintAheadSize_.y, box_.scale());
     while (w > 0 && h > 0 && ahead_ < paintAhead_.size()) {
         const std::string& id = paintAhead_[ahead_++];
@@ -297,7 +386,7 @@ bool SceneRenderer::paintAhead() {
         std::string& key = key_;
         key.assign(id);
         appendNumbers(key, {w, h});
-        const TextureCache::Entry* hit = textures_.find(key);
+        const TextureCache::Entry* hit = textures_.peek(key);
         const bool painted = !hit || hit->stale();
         if (painted) paint(key, id, w, h);
         textures_.keep(key);
@@ -352,11 +441,26 @@ void SceneRenderer::drawSlider(const Slider& slider, const VisibleElement& e) {
     drawPicture("bar:fill", dimmedColor({255, 255, 255, 255}, e.dimmed), slider.normalized(), e);
 }
 
+SceneRenderer::LabelFit SceneRenderer::fitLabel(const Text& text, const GameObject& obj) {
+    LabelFit fit{};
+    fit.boxW = pixels(obj.size().x, box_.scale());
+    fit.boxH = pixels(obj.size().y, box_.scale());
+    fit.px = std::max(1, pixels(static_cast<float>(text.fontSize), box_.scale()));
+    // A text squeezed to fit keeps a little air at the sides, so a caption never touches its button's edge.
+    fit.fitW = std::max(1, fit.boxW - 2 * (fit.boxW / 25));
+    // Only what the box can show is keyed and laid out: a huge name costs what its label shows.
+    fit.shown = TextFitter::shownPart(text.text, fit.fitW, fit.boxH);
+    std::string& key = key_;
+    key.assign("text");
+    appendNumbers(key, {fit.px, text.bold ? 1 : 0, fit.boxW, fit.boxH, static_cast<int>(text.align)});
+    key += fit.shown;
+    return fit;
+}
+
 void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool held) {
     if (hiddenPlaceholders_.count(&text)) return;
     const GameObject& obj = e.object;
     SDL_FRect area = box_.toPixels(e.rect);
-    int boxW = pixels(obj.size().x, box_.scale()), boxH = pixels(obj.size().y, box_.scale());
     int px = std::max(1, pixels(static_cast<float>(text.fontSize), box_.scale()));
     bool caret = caretLabels_.count(&text) > 0;
     Color color = dimmedColor(text.color, e.dimmed);
@@ -364,17 +468,13 @@ void SceneRenderer::drawText(const Text& text, const VisibleElement& e, bool hel
     float tw = 0, th = px * e.scale.y;
     float left = area.x + (text.align == TextAlign::Left ? 0 : text.align == TextAlign::Right ? area.w : area.w / 2);
     if (!text.text.empty() && color.a > 0) {
-        // A text squeezed to fit keeps a little air at the sides, so a caption never touches its button's edge.
-        int fitW = std::max(1, boxW - 2 * (boxW / 25));
-        // Only what the box can show is keyed and laid out: a huge name costs what its label shows.
-        std::string_view shown = TextFitter::shownPart(text.text, fitW, boxH);
-        std::string& key = key_;
-        key.assign("text");
-        appendNumbers(key, {px, text.bold ? 1 : 0, boxW, boxH, static_cast<int>(text.align)});
-        key += shown;
+        const LabelFit fit = fitLabel(text, obj);
+        const std::string& key = key_;
         const TextureCache::Entry* entry = textures_.find(key);
-        if (!entry)
-            entry = textures_.put(key, fitter_.fit(std::string(shown), px, text.bold, text.align, fitW, boxH).surface);
+        if (!entry) {
+            ++stats_.labels;
+            entry = textures_.put(key, fitter_.fit(std::string(fit.shown), px, text.bold, text.align, fit.fitW, fit.boxH).surface);
+        }
         if (entry && entry->texture) {
             tw = entry->w * e.scale.x;
             th = entry->h * e.scale.y;

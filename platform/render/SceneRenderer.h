@@ -12,11 +12,11 @@
 #include "platform/render/PictureBook.h"
 #include "platform/render/TextFitter.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 class InputField;
 class Slider;
-class Text;
 }  // namespace platform
 
 namespace platform::render {
@@ -53,14 +53,19 @@ public:
     // Pictures to paint before they are first shown (the cards of a deal), each at the
     // pixel size `canvasSize` comes to on this output, and kept while that size holds.
     void setPaintAhead(std::vector<std::string> ids, Vec2 canvasSize);
-    // Paints the next of them not painted yet, for a frame with time to spare: whether
-    // more are left. Nothing is painted before the first draw, which sets the size.
+    // Hidden parts of the scene, by object name (a screen the player may open next), whose
+    // pictures and labels are painted while they are hidden, as they would be drawn once
+    // shown, and kept until then. Painted before the pictures above.
+    void setPaintAheadOf(std::vector<std::string> objectNames);
+    // Paints the next picture or label not painted yet, for a frame with time to spare:
+    // whether more are left. Nothing is painted before the first draw, which sets the size.
     bool paintAhead();
 
     struct Stats {
         int elements = 0;
         int copies = 0;
         int painted = 0;  // pictures painted for this draw, not found ready
+        int labels = 0;   // labels laid out for this draw, not found ready
     };
     const Stats& lastStats() const { return stats_; }
     // The fit of the canvas on the output as of the last draw.
@@ -91,6 +96,12 @@ private:
     void drawPicture(const std::string& id, Color color, float fill, const VisibleElement& e);
     void drawSlider(const Slider& slider, const VisibleElement& e);
     void drawText(const Text& text, const VisibleElement& e, bool held);
+    // How a label is laid out in its box at this output's scale, and its texture's key (into key_).
+    struct LabelFit {
+        int px, boxW, boxH, fitW;
+        std::string_view shown;
+    };
+    LabelFit fitLabel(const Text& text, const GameObject& obj);
     void drawCaret(float x, const SDL_FRect& area, const Text& text, float height);
     void fillRect(const SDL_FRect& r, Color c);
     const TextureCache::Entry* picture(const std::string& id, int w, int h);
@@ -116,6 +127,31 @@ private:
     Stats stats_;
     Ref<GameObject> held_;
     std::string key_;  // scratch for texture keys
+    // A hidden part painted ahead: its pictures and labels, noted once each time it hides.
+    struct AheadOf {
+        std::string name;
+        Ref<GameObject> object;
+        bool noted = false;             // what it shows is noted for this time hidden
+        std::vector<std::string> held;  // the keys held for it
+    };
+    struct AheadItem {
+        std::size_t of;  // index into aheadOf_
+        std::string key;
+        std::string id;  // a picture's, or a label's text
+        int w = 0, h = 0;  // a picture's size, or the width a label fits in and its box's height
+        bool label = false;
+        int px = 0;
+        bool bold = false;
+        TextAlign align = TextAlign::Center;
+    };
+    void noteAhead(const Scene& scene);
+    void noteShown(std::size_t of, const VisibleElement& e);
+    void letGoAhead(AheadOf& of);
+    // Forgets what is left to paint for aheadOf_[of], and what is painted of any.
+    void dropAhead(std::size_t of);
+    std::vector<AheadOf> aheadOf_;
+    std::vector<AheadItem> aheadItems_;  // to paint, in order
+    std::size_t aheadItem_ = 0;
     std::vector<std::string> paintAhead_;
     Vec2 paintAheadSize_{0, 0};
     std::size_t ahead_ = 0;  // paintAhead_ before this is painted and kept

@@ -447,4 +447,61 @@ TEST_F(RendererTest, PicturesPaintedAheadAreKeptUntilShownAndNotPaintedAgain) {
     EXPECT_EQ(paints, once);
 }
 
+// A hidden screen's pictures and labels, painted while it is hidden at the sizes it will show
+// them at: the frame that opens it paints and lays out nothing, however long it stayed hidden;
+// hidden again with a new label, only that label is made.
+TEST_F(RendererTest, AHiddenScreenIsPaintedAheadAndOpensWithNothingToPaint) {
+    std::map<std::string, int> paints;  // "id WxH": how often painted
+    for (const char* id : {"felt", "button", "badge"})
+        book.add(id, [&paints](const std::string& id, int w, int h) {
+            ++paints[id + " " + std::to_string(w) + "x" + std::to_string(h)];
+            auto s = platform::render::makeSurface(w, h);
+            SDL_FillRect(s.get(), nullptr, 0xFF00FF00);
+            return s;
+        });
+    GameObject* table = nullptr;
+    platform::Text* label = nullptr;
+    build([&] {
+        table = &rect("Table", nullptr, {0, 0}, {1080, 1920}, "felt");
+        GameObject& panel = GameObject::create("Panel", table);
+        panel.setLocalScale({0.5f, 0.5f, 1});  // a size is painted as given, whatever the scale
+        GameObject& button = rect("Button", &panel, {0, -600}, {300, 120}, "button");
+        rect("Twin", &panel, {0, -800}, {300, 120}, "button");  // the same picture at the same size: once
+        label = &button.add<platform::Text>();
+        label->text = "DEAL";
+        label->fontSize = 40;
+        rect("Later", table, {0, 600}, {200, 200}, "badge").SetActive(false);  // shown later: not ahead
+        table->SetActive(false);
+    });
+    renderer.setPaintAheadOf({"Table", "Nowhere"});
+    EXPECT_FALSE(renderer.paintAhead()) << "before the first draw the size is not known";
+    draw();
+    int calls = 1;
+    while (renderer.paintAhead()) ++calls;
+    EXPECT_EQ(calls, 3) << "the felt, the button and the label, one a call";
+    const std::map<std::string, int> once{{"button 150x60", 1}, {"felt 540x960", 1}};
+    EXPECT_EQ(paints, once);
+    for (int i = 0; i < 200; ++i) draw();  // long past the frames an unshown picture is kept for
+    EXPECT_FALSE(renderer.paintAhead());
+
+    table->SetActive(true);
+    draw();
+    EXPECT_EQ(renderer.lastStats().painted, 0);
+    EXPECT_EQ(renderer.lastStats().labels, 0);
+    EXPECT_EQ(at(0, 0).g, 255) << "the felt painted ahead is the one shown";
+    EXPECT_GT(countLight(-70, -630, 70, -570), 0) << "the label laid out ahead is drawn";
+    EXPECT_EQ(paints, once);
+
+    table->SetActive(false);
+    label->text = "STAND";
+    draw();
+    calls = 1;
+    while (renderer.paintAhead()) ++calls;
+    EXPECT_EQ(calls, 1) << "only the new label is made";
+    table->SetActive(true);
+    draw();
+    EXPECT_EQ(renderer.lastStats().painted + renderer.lastStats().labels, 0);
+    EXPECT_EQ(paints, once);
+}
+
 }  // namespace

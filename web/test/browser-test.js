@@ -117,12 +117,18 @@ async function firstFrame(browser, throttle) {
   await page.goto(origin + '/?seed=7');
   await started(page);
   const ms = await page.evaluate(() => window.cardova.firstFrame);
-  let deal = null;
+  let deal = null, opening = null;
   if (throttle) {
-    // A frame of the deal's animation with the CPU 4x slower.
+    // The table opening from PLAY with the CPU 4x slower, after a moment at home as
+    // a player takes to find the button: every frame from the tap until the table rests.
+    await waitFor(page, 'PlayButton');
+    await sleep(2000);
+    await page.evaluate(() => window.cardova.resetFigures());
     await tap(page, 'PlayButton');
     await waitFor(page, 'DealButton');
     await sleep(500);
+    opening = await page.evaluate(() => window.cardova.figures());
+    // A frame of the deal's animation with the CPU 4x slower.
     await page.evaluate(() => window.cardova.resetFigures());
     // The time between the page's frame callbacks: what the player sees, the work the
     // draw-and-present figure leaves out (the game's step, the browser's own) included.
@@ -142,7 +148,7 @@ async function firstFrame(browser, throttle) {
     deal.gaps = await page.evaluate(() => window.frameGaps);
   }
   await context.close();
-  return {ms, deal};
+  return {ms, deal, opening};
 }
 
 // Hands played with the CPU 4x slower from a first visit: each saving frame's
@@ -197,6 +203,17 @@ async function savingFrames(browser, hands) {
     }));
     check('the program and its data arrive compressed', sent.every(([, enc, dec]) => enc > 0 && enc < dec * 0.8),
           sent.map(([f, enc, dec]) => `${f} ${enc} of ${dec} bytes`).join(', '));
+    // A thread's worker loads the whole program: none is loaded before the
+    // first frame, and once it is shown the pool is made, ready for the game's threads.
+    await sleep(1000);
+    const threadWorkers = await page.evaluate(() => ({
+      first: window.cardova.firstFrame,
+      loads: performance.getEntriesByType('resource').filter((e) => /\/cardova\.worker\.js$/.test(e.name))
+        .map((e) => Math.round(e.startTime)),
+    }));
+    check('no thread worker loads before the first frame, and the pool is made after it',
+          threadWorkers.loads.length >= 6 && threadWorkers.loads.every((t) => t >= threadWorkers.first),
+          `first frame at ${threadWorkers.first.toFixed(0)} ms; ${threadWorkers.loads.length} workers loaded, at ${threadWorkers.loads.join(', ')} ms`);
 
     // Idle home: no frames asked for, next to no CPU.
     if (withFigures) {
@@ -426,6 +443,11 @@ async function savingFrames(browser, hands) {
            `slowest ${slow.deal.slowestMs.toFixed(1)} ms (draw ${slow.deal.slowestDrawMs.toFixed(1)} + present ` +
            `${slow.deal.slowestPresentMs.toFixed(1)}), ${ms.filter((x) => x > 16).length} of ${ms.length} over 16 ms, ` +
            `${slow.deal.picturesPainted} pictures painted in them`);
+    const open = slow.opening, openMs = open.frameMs.slice().sort((a, b) => a - b);
+    figure(`the table opening from PLAY, CPU 4x slower: slowest frame ${open.slowestMs.toFixed(1)} ms (draw ` +
+           `${open.slowestDrawMs.toFixed(1)} + present ${open.slowestPresentMs.toFixed(1)}), ${open.slowestPainted} ` +
+           `pictures painted and ${open.slowestLabels} labels laid out in it; ${openMs.filter((x) => x > 16).length} ` +
+           `of ${openMs.length} frames over 16 ms, ${open.picturesPainted} pictures and ${open.labelsMade} labels in them all`);
     const gaps = slow.deal.gaps.slice().sort((a, b) => a - b);
     figure(`the deal's frame callbacks, CPU 4x slower: ${gaps.filter((g) => g > 25).length} of ${gaps.length} ` +
            `more than 25 ms apart, the longest gap ${gaps.length ? gaps[gaps.length - 1].toFixed(0) : '-'} ms`);

@@ -246,6 +246,36 @@ module.exports = async function phoneChecks(t) {
       await page.close();
     }
 
+    // --- Saved games that come out of IndexedDB later than the program is
+    // compiled: the program waits for them, and the next visit shows the hand.
+    {
+      const c = await context({}, () => {
+        if (!/[?&]slowsave/.test(location.search)) return;
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (...a) {
+          const req = open.apply(this, a);
+          req.addEventListener('success', (e) => {
+            e.stopImmediatePropagation();
+            setTimeout(() => req.dispatchEvent(new Event('success')), 1500);
+          }, {once: true});
+          return req;
+        };
+      });
+      let page = await open(c);
+      await tap(page, 'PlayButton');
+      const h = await hand(page);
+      await page.close();
+      page = await open(c, '?seed=2&slowsave');
+      await tap(page, 'PlayButton');
+      await waitFor(page, 'DealButton');
+      await sleep(1500);
+      const kept = balance(labels(await dump(page)));
+      check('saved games that load after the program is compiled: it waits for them, the next visit has the hand',
+            h.shown === h.expected && kept === h.shown,
+            `balance ${h.before} -> ${h.shown} (expected ${h.expected}); next visit, its saved games held back 1.5 s, shows ${kept}`);
+      await page.close();
+    }
+
     // --- Storage that fills up during play: one line, the game goes on in
     // memory, and the copy kept is the last whole one.
     let firstHand = null;
