@@ -138,6 +138,21 @@ if (typeof window === 'object') (function () {
   }
   Module.cardovaFolderWrites = function () { return folderWrites; };
 
+  // A path's entry as IDBFS keeps it. A file's bytes are copied out at their
+  // length: a view would have its whole buffer stored, the room the file
+  // keeps to grow in too, and the file keeps that room for its next write.
+  function entryOf(path) {
+    var st = FS.stat(path), entry = {timestamp: st.mtime, mode: st.mode};
+    if (FS.isFile(st.mode)) {
+      var node = FS.lookupPath(path).node, c = node.contents;
+      entry.contents = !c ? new Uint8Array(0) : c.subarray ? c.slice(0, node.usedBytes) : new Uint8Array(c);
+      bytesPut += entry.contents.length;
+    } else if (!FS.isDir(st.mode)) {
+      throw new Error(path + ' is neither a file nor a folder');
+    }
+    return entry;
+  }
+
   // Puts what changed since the last call into IndexedDB, all in one
   // transaction, every request made and the commit asked for before this
   // returns: a tab closed a moment later keeps the frame. IndexedDB applies
@@ -146,7 +161,7 @@ if (typeof window === 'object') (function () {
     var db = IDBFS.dbs[DATA];
     copiedWrites = folderWrites;
     if (!Module.cardovaStorageOk || !db) return;
-    var now, put = [], gone = [], tx = null, bytes = 0;
+    var now, put = [], gone = [], tx = null;
     try {
       now = folderNow();
       for (var p in now) if (copied[p] !== now[p]) put.push(p);
@@ -156,11 +171,7 @@ if (typeof window === 'object') (function () {
       var store = tx.objectStore(IDBFS.DB_STORE_NAME);
       tx.onabort = function () { storageFailed(tx.error); };
       put.sort().forEach(function (path) {  // folders before their files
-        IDBFS.loadLocalEntry(path, function (err, entry) {
-          if (err) throw err;
-          if (entry.contents) bytes += entry.contents.length;
-          store.put(entry, path);
-        });
+        store.put(entryOf(path), path);
       });
       gone.sort().reverse().forEach(function (path) { store.delete(path); });
       if (tx.commit) tx.commit();
@@ -170,7 +181,6 @@ if (typeof window === 'object') (function () {
       storageFailed(e);
       return;
     }
-    bytesPut += bytes;
     put.forEach(function (path) { copied[path] = now[path]; });
     gone.forEach(function (path) { delete copied[path]; });
   };
