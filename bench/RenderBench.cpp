@@ -116,4 +116,58 @@ void BM_Render_DealFrames_Partial780x1688(benchmark::State& state) {
 }
 BENCHMARK(BM_Render_DealFrames_Partial780x1688)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// The frame the table opens in, from PLAY on the home screen, as the window and the page draw
+// it (780 x 1688, only what changed). Argument 1: the home screen idled first, painting the
+// table and the cards ahead as the window loop does in frames that show nothing new;
+// 0: no painting ahead, as before (the baseline). The time is the slowest frame's draw.
+void BM_Render_TableOpening_Partial780x1688(benchmark::State& state) {
+    platform::Log::setSink([](platform::LogLevel, std::string_view) {});
+    auto dir = std::filesystem::temp_directory_path() / ("cardova-bench-open-" + std::to_string(::getpid()));
+    const bool ahead = state.range(0) != 0;
+    double slowest = 0;
+    int painted = 0, labels = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);  // each time a first visit to the table
+        cardova::app::Options options;
+        options.dataDir = dir;
+        options.seed = 11;
+        cardova::app::GameArt art;
+        cardova::app::GameHost host(options, cardova::app::GameHost::gameSetup());
+        auto& scene = host.engine().scene();
+        platform::render::SoftwareTarget target(780, 1688);
+        platform::render::SceneRenderer screen(target.renderer(), art.pictures(), art.fonts());
+        screen.setOutputKeepsPicture(true);
+        if (ahead) cardova::app::GameArt::paintAhead(screen);
+        for (int i = 0; i < 150; ++i) {  // through the splash to the home screen
+            host.step(kStep);
+            screen.drawIfChanged(scene, host.engine().clock().now());
+        }
+        while (screen.paintAhead()) {
+        }
+        if (ButtonLocator::press(scene, "PlayButton") != ButtonLocator::Outcome::Pressed)
+            state.SkipWithError("no home screen after the splash");
+        double worst = 0;
+        for (int i = 0; i < 60; ++i) {
+            host.step(kStep);
+            const auto start = std::chrono::steady_clock::now();
+            const bool drew = screen.drawIfChanged(scene, host.engine().clock().now());
+            SDL_RenderFlush(target.renderer());
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (drew && s > worst) {
+                worst = s;
+                painted = screen.lastStats().painted;
+                labels = screen.lastStats().labels;
+            }
+        }
+        state.SetIterationTime(worst);
+        slowest = std::max(slowest, worst);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["ms_slowest_frame"] = slowest * 1000;
+    state.counters["pictures_painted"] = painted;
+    state.counters["labels_made"] = labels;
+    platform::Log::setSink(nullptr);
+}
+BENCHMARK(BM_Render_TableOpening_Partial780x1688)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 }  // namespace

@@ -46,7 +46,11 @@ cmake --build "$out/cmake" --target cardova -j "$jobs"
 
 # The site: the page, the program, its data, the settings, the manifest, the
 # icons and the service worker that keeps them all for offline starts.
-cp web/site/index.html web/site/manifest.webmanifest web/site/settings.json "$site/"
+cp web/site/manifest.webmanifest web/site/settings.json "$site/"
+# The page, with the splash's title drawn in outlines of the game's own faces.
+title=$(/usr/bin/python3 web/shell-title.py "$data/fonts")
+/usr/bin/python3 -c 'import sys; page = open(sys.argv[1]).read(); open(sys.argv[2], "w").write(page.replace("<!-- @TITLE@ -->", sys.argv[3]))' \
+  web/site/index.html "$site/index.html" "$title"
 for f in cardova.js cardova.wasm cardova.data cardova.worker.js; do cp -p "$out/cmake/$f" "$site/"; done
 cp "$out/cmake/remote-settings.json" "$site/"
 : > "$site/probe.txt"

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/Log.h"
 
 // Copies rectangles of the picture (RGBA bytes) into the canvas. The wasm
@@ -37,7 +40,8 @@ namespace cardova::web {
 CanvasScreen::CanvasScreen(app::GameArt& art, int width, int height)
     : width_(width),
       height_(height),
-      surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888)) {
+      surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+      canvasBytes_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     if (!surface_) {
         platform::Log::error("web: cannot make a ", width, "x", height, " picture: ", SDL_GetError());
         return;
@@ -60,6 +64,32 @@ bool CanvasScreen::paintAhead(double budgetMs) {
     return more;
 }
 
+void CanvasScreen::toCanvasOrder(const std::vector<SDL_Rect>& rects) {
+    const SDL_Rect all{0, 0, width_, height_};
+    for (const SDL_Rect& r : rects) {
+        SDL_Rect c;
+        if (!SDL_IntersectRect(&r, &all, &c)) continue;
+        for (int y = c.y; y < c.y + c.h; ++y) {
+            const Uint8* from = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + c.x * 4;
+            Uint8* to = reinterpret_cast<Uint8*>(canvasBytes_.data() + static_cast<std::size_t>(y) * width_ + c.x);
+            // 0xAARRGGBB is bytes B, G, R, A; the canvas takes R, G, B, A. Two pixels at a time.
+            int x = 0;
+            for (; x + 2 <= c.w; x += 2) {
+                std::uint64_t p;
+                std::memcpy(&p, from + x * 4, 8);
+                p = (p & 0xFF00FF00FF00FF00ull) | ((p >> 16) & 0x000000FF000000FFull) | ((p & 0x000000FF000000FFull) << 16);
+                std::memcpy(to + x * 4, &p, 8);
+            }
+            for (; x < c.w; ++x) {
+                Uint32 p;
+                std::memcpy(&p, from + x * 4, 4);
+                p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+                std::memcpy(to + x * 4, &p, 4);
+            }
+        }
+    }
+}
+
 bool CanvasScreen::drawIfChanged(const platform::Scene& scene, double time, platform::Ref<platform::GameObject> held) {
     if (!scene_) return false;
     const double start = emscripten_get_now();
@@ -68,8 +98,9 @@ bool CanvasScreen::drawIfChanged(const platform::Scene& scene, double time, plat
     SDL_RenderFlush(renderer_.get());
     const double drawn = emscripten_get_now();
     const auto& rects = scene_->changedRects();
+    toCanvasOrder(rects);
     static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
-    js_present(static_cast<const unsigned char*>(surface_->pixels), surface_->pitch,
+    js_present(reinterpret_cast<const unsigned char*>(canvasBytes_.data()), width_ * 4,
                reinterpret_cast<const int*>(rects.data()), static_cast<int>(rects.size()));
     drawMs_ = drawn - start;
     presentMs_ = emscripten_get_now() - drawn;

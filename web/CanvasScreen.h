@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "app/GameArt.h"
 #include "platform/Ref.h"
@@ -9,10 +10,12 @@
 
 namespace cardova::web {
 
-// The page's canvas: SDL's software renderer draws into a picture in the
-// canvas's own byte order, and a present copies only the rectangles that
-// changed into the canvas (SDL's own browser present sends the whole canvas
-// every frame). The picture is in device pixels, so it stays sharp.
+// The page's canvas: SDL's software renderer draws into a picture in its own
+// byte order (the one its fast blits write; with the canvas's, every tinted
+// copy takes its slowest path), and a present turns only the rectangles that
+// changed into the canvas's order and copies them into the canvas (SDL's own
+// browser present sends the whole canvas every frame). The picture is in
+// device pixels, so it stays sharp.
 class CanvasScreen {
 public:
     CanvasScreen(app::GameArt& art, int width, int height);
@@ -39,6 +42,8 @@ private:
     platform::render::RendererPtr renderer_;
     std::unique_ptr<platform::render::SceneRenderer> scene_;  // made after, freed before, the renderer
     double drawMs_ = 0, presentMs_ = 0;
+    std::vector<Uint32> canvasBytes_;  // the picture in the canvas's byte order, R G B A
+    void toCanvasOrder(const std::vector<SDL_Rect>& rects);
 };
 
 }  // namespace cardova::web

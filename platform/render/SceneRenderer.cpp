@@ -73,6 +73,18 @@ Color heldColor(Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const PictureBook& pictures, FontCache& fonts)
     : renderer_(renderer), pictures_(pictures), fitter_(fonts), textures_(renderer) {}
 
+void SceneRenderer::forgetPictures() {
+    textures_.clear();
+    drawn_ = false;
+    ahead_ = 0;
+    for (AheadOf& of : aheadOf_) {
+        of.noted = false;
+        of.held.clear();
+    }
+    aheadItems_.clear();
+    aheadItem_ = 0;
+}
+
 bool SceneRenderer::DrawOp::operator==(const DrawOp& o) const {
     return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
            dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && color == o.color &&
@@ -181,18 +193,35 @@ bool SceneRenderer::findChanges() {
     return area * 10 < static_cast<long long>(output.w) * output.h * 6;
 }
 
+std::size_t SceneRenderer::firstSeen(const SDL_Rect& area) const {
+    // A copy without blending, on whole pixels, writes every pixel it covers: what is under it is unseen.
+    auto whole = [](float v) { return std::floor(v) == v; };
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const DrawOp& op = ops_[i];
+        const SDL_FRect& d = op.dst;
+        if (op.blend == SDL_BLENDMODE_NONE && op.color.a == 255 && whole(d.x) && whole(d.y) && whole(d.w) &&
+            whole(d.h) && d.x <= area.x && d.y <= area.y && d.x + d.w >= area.x + area.w && d.y + d.h >= area.y + area.h)
+            return i;
+    }
+    return ops_.size();
+}
+
 void SceneRenderer::executeChanged() {
     const SDL_Rect view = box_.viewport();
     for (const SDL_Rect& r : changed_) {
         SDL_Rect clip;
         if (!SDL_IntersectRect(&r, &view, &clip)) continue;  // the bars never change
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
-        SDL_RenderFillRect(renderer_, &clip);
-        for (const DrawOp& op : ops_) {
-            SDL_Rect b = pixelBounds(op.dst);
-            if (SDL_HasIntersection(&b, &clip)) issue(op);
+        std::size_t from = firstSeen(clip);
+        if (from == ops_.size()) {
+            from = 0;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (std::size_t i = from; i < ops_.size(); ++i) {
+            SDL_Rect b = pixelBounds(ops_[i].dst);
+            if (SDL_HasIntersection(&b, &clip)) issue(ops_[i]);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -204,15 +233,7 @@ void SceneRenderer::plan(const Scene& scene, double time) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box(w, h);
     if (std::fabs(box.scale() - box_.scale()) > 1e-4f) {
-        textures_.clear();  // new pixel sizes: repaint
-        drawn_ = false;
-        ahead_ = 0;
-        for (AheadOf& of : aheadOf_) {
-            of.noted = false;
-            of.held.clear();
-        }
-        aheadItems_.clear();
-        aheadItem_ = 0;
+        forgetPictures();  // new pixel sizes: repaint
     }
     if (box.viewport().x != box_.viewport().x || box.viewport().y != box_.viewport().y ||
         box.outputWidth() != box_.outputWidth() || box.outputHeight() != box_.outputHeight())
@@ -234,10 +255,24 @@ void SceneRenderer::plan(const Scene& scene, double time) {
 void SceneRenderer::execute() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect view = box_.viewport();
+    std::size_t from = firstSeen(view);
+    if (from == ops_.size()) {
+        from = 0;
+        SDL_RenderClear(renderer_);
+    } else {
+        // The felt covers the view: only the bars beside it are cleared.
+        const int w = box_.outputWidth(), h = box_.outputHeight();
+        const SDL_Rect bars[4] = {{0, 0, w, view.y},
+                                  {0, view.y + view.h, w, h - view.y - view.h},
+                                  {0, view.y, view.x, view.h},
+                                  {view.x + view.w, view.y, w - view.x - view.w, view.h}};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
     SDL_RenderSetClipRect(renderer_, &view);
-    for (const DrawOp& op : ops_) issue(op);
+    for (std::size_t i = from; i < ops_.size(); ++i) issue(ops_[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawnOps_.swap(ops_);
     drawn_ = true;

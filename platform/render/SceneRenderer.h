@@ -83,11 +83,15 @@ private:
         SDL_BlendMode blend;
         bool operator==(const DrawOp& o) const;
     };
+    // Lets every painted picture and label go, and starts painting ahead again.
+    void forgetPictures();
     // Works out what the scene looks like into ops_, painting what is missing.
     void plan(const Scene& scene, double time);
     void execute();
     // Redraws only changed_, from the ops that touch it.
     void executeChanged();
+    // The last op that hides all of `area` under it (the first worth drawing there), or ops_.size().
+    std::size_t firstSeen(const SDL_Rect& area) const;
     void issue(const DrawOp& op);
     // The rectangles where ops_ differs from drawnOps_; false when that is most of the output.
     bool findChanges();

@@ -504,4 +504,58 @@ TEST_F(RendererTest, AHiddenScreenIsPaintedAheadAndOpensWithNothingToPaint) {
     EXPECT_EQ(paints, once);
 }
 
+// A screen covered by an opaque felt draws only what lies on the felt; the bars beside it are
+// still the bars' colour, on a full draw and on a redraw of changed parts, whatever the
+// output held before, and the felt's covering hides what was drawn under it.
+TEST_F(RendererTest, AnOpaqueFeltHidesWhatIsUnderItAndTheBarsStayTheBarsColour) {
+    struct Case {
+        const char* what;
+        int w, h;
+        int barX, barY;  // an output pixel in a bar
+    };
+    const Case cases[] = {{"bars at the sides", 800, 600, 10, 300}, {"bars above and below", 540, 1200, 270, 10}};
+    GameObject* under = nullptr;
+    GameObject* mark = nullptr;
+    build([&] {
+        under = &rect("Under", nullptr, {0, 0}, {200, 200}, "white", {255, 0, 0, 255});
+        rect("Felt", nullptr, {0, 0}, {1080, 1920}, "white", {0, 90, 0, 255});
+        mark = &rect("Mark", nullptr, {-300, 0}, {100, 100}, "white", {0, 0, 255, 255});
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::render::SoftwareTarget out(c.w, c.h);
+        platform::render::SceneRenderer r(out.renderer(), book, fonts);
+        r.setOutputKeepsPicture(true);
+        auto pixel = [&](int x, int y) {
+            SDL_RenderFlush(out.renderer());
+            SDL_Surface* sf = out.surface();
+            const Uint32 p = static_cast<Uint32*>(sf->pixels)[y * sf->pitch / 4 + x];
+            return Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        };
+        auto bars = [&] {
+            const Rgb b = pixel(c.barX, c.barY);
+            return b.r == platform::render::SceneRenderer::kBars.r && b.g == platform::render::SceneRenderer::kBars.g &&
+                   b.b == platform::render::SceneRenderer::kBars.b;
+        };
+        SDL_FillRect(out.surface(), nullptr, 0xFFFF00FF);  // what the output held before
+        mark->setAnchoredPosition({-300, 0});
+        ASSERT_TRUE(r.drawIfChanged(engine.scene(), 0));
+        EXPECT_TRUE(bars());
+        const Rgb centre = pixel(c.w / 2, c.h / 2);
+        EXPECT_EQ(centre.r, 0) << "what is under the felt is hidden";
+        EXPECT_EQ(centre.g, 90);
+        SDL_FillRect(out.surface(), nullptr, 0xFFFF00FF);
+        r.invalidate();
+        ASSERT_TRUE(r.drawIfChanged(engine.scene(), 0));
+        EXPECT_TRUE(bars()) << "a second full draw";
+        mark->setAnchoredPosition({300, 0});  // a redraw of two small parts
+        under->get<platform::Image>()->color = {255, 255, 0, 255};
+        ASSERT_TRUE(r.drawIfChanged(engine.scene(), 0));
+        EXPECT_LT(r.changedRects().size(), 4u);
+        EXPECT_TRUE(bars());
+        EXPECT_EQ(pixel(c.w / 2, c.h / 2).g, 90);
+        under->get<platform::Image>()->color = {255, 0, 0, 255};
+    }
+}
+
 }  // namespace

@@ -103,6 +103,18 @@ const button = (d, name) => d.split('\n').some((l) => l === 'button ' + name);
 
 async function gzipSize(file) { return zlib.gzipSync(fs.readFileSync(file), {level: 9}).length; }
 
+// In the page: the time between its frame callbacks, the next 150 of them.
+function recordFrameGaps() {
+  window.frameGaps = [];
+  let last = 0;
+  const each = (t) => {
+    if (last) window.frameGaps.push(t - last);
+    last = t;
+    if (window.frameGaps.length < 150) requestAnimationFrame(each);
+  };
+  requestAnimationFrame(each);
+}
+
 async function firstFrame(browser, throttle) {
   const context = await browser.newContext({...phone, serviceWorkers: 'block'});
   watch(context);
@@ -124,24 +136,17 @@ async function firstFrame(browser, throttle) {
     await waitFor(page, 'PlayButton');
     await sleep(2000);
     await page.evaluate(() => window.cardova.resetFigures());
+    await page.evaluate(recordFrameGaps);
     await tap(page, 'PlayButton');
     await waitFor(page, 'DealButton');
     await sleep(500);
     opening = await page.evaluate(() => window.cardova.figures());
+    opening.gaps = await page.evaluate(() => window.frameGaps);
     // A frame of the deal's animation with the CPU 4x slower.
     await page.evaluate(() => window.cardova.resetFigures());
     // The time between the page's frame callbacks: what the player sees, the work the
     // draw-and-present figure leaves out (the game's step, the browser's own) included.
-    await page.evaluate(() => {
-      window.frameGaps = [];
-      let last = 0;
-      const each = (t) => {
-        if (last) window.frameGaps.push(t - last);
-        last = t;
-        if (window.frameGaps.length < 150) requestAnimationFrame(each);
-      };
-      requestAnimationFrame(each);
-    });
+    await page.evaluate(recordFrameGaps);
     await tap(page, 'DealButton');
     await sleep(2500);
     deal = await page.evaluate(() => window.cardova.figures());
@@ -194,6 +199,37 @@ async function savingFrames(browser, hands) {
   try {
     await page.goto(origin + '/?seed=2');  // this shuffle wins the hand by standing
     await started(page);
+    // The title the page shows while the program downloads lies where the
+    // first frame draws it: the white of both, on the canvas's 1080 x 1920, in
+    // the band of the title and its subtitle.
+    const title = await page.evaluate(async () => {
+      const W = 1080, H = 1920, top = 500, bottom = 840;
+      const svg = document.querySelector('#cardova-shell svg');
+      if (!svg) return {error: 'no title in the page'};
+      const img = new Image();
+      img.src = 'data:image/svg+xml,' + encodeURIComponent(svg.outerHTML);
+      await img.decode();
+      const white = (draw) => {
+        const c = document.createElement('canvas');
+        c.width = W; c.height = H;
+        const g = c.getContext('2d');
+        g.fillStyle = '#000'; g.fillRect(0, 0, W, H);
+        draw(g);
+        const d = g.getImageData(0, top, W, bottom - top).data, out = new Uint8Array(d.length / 4);
+        for (let i = 0; i < out.length; i++) out[i] = d[4 * i] > 200 && d[4 * i + 1] > 200 && d[4 * i + 2] > 200 ? 1 : 0;
+        return out;
+      };
+      const shell = white((g) => g.drawImage(img, 0, 0, W, H));
+      // The game's canvas in device pixels, the 9:16 picture letterboxed in it.
+      const game = document.getElementById('canvas'), s = Math.min(game.width / W, game.height / H);
+      const frame = white((g) => g.drawImage(game, (game.width - W * s) / 2, (game.height - H * s) / 2, W * s, H * s, 0, 0, W, H));
+      let both = 0, either = 0;
+      for (let i = 0; i < shell.length; i++) { both += shell[i] & frame[i]; either += shell[i] | frame[i]; }
+      return {both, either};
+    });
+    check('the title shown while the program downloads lies where the first frame draws it',
+          !title.error && title.either > 2000 && title.both / title.either > 0.7,
+          title.error || `${title.both} of ${title.either} white pixels in both (${(100 * title.both / title.either).toFixed(0)} %)`);
     await waitFor(page, 'PlayButton');
     check('home screen shows', button(await dump(page), 'PlayButton'));
     await shot(page, 'home');
@@ -231,7 +267,10 @@ async function savingFrames(browser, hands) {
 
     // The table and a hand: deal, the hint, stand.
     await tap(page, 'PlayButton');
+    await sleep(120);
+    await shot(page, 'play-columns-sliding');
     await waitFor(page, 'DealButton');
+    await shot(page, 'table-opened');
     check('the table shows', true);
     await sleep(600);
     const before = balance(labels(await dump(page)));
@@ -447,7 +486,8 @@ async function savingFrames(browser, hands) {
     figure(`the table opening from PLAY, CPU 4x slower: slowest frame ${open.slowestMs.toFixed(1)} ms (draw ` +
            `${open.slowestDrawMs.toFixed(1)} + present ${open.slowestPresentMs.toFixed(1)}), ${open.slowestPainted} ` +
            `pictures painted and ${open.slowestLabels} labels laid out in it; ${openMs.filter((x) => x > 16).length} ` +
-           `of ${openMs.length} frames over 16 ms, ${open.picturesPainted} pictures and ${open.labelsMade} labels in them all`);
+           `of ${openMs.length} frames over 16 ms, ${open.picturesPainted} pictures and ${open.labelsMade} labels in them all; ` +
+           `the longest gap between frame callbacks ${Math.max(0, ...open.gaps).toFixed(0)} ms (the game's own work in the frame included)`);
     const gaps = slow.deal.gaps.slice().sort((a, b) => a - b);
     figure(`the deal's frame callbacks, CPU 4x slower: ${gaps.filter((g) => g > 25).length} of ${gaps.length} ` +
            `more than 25 ms apart, the longest gap ${gaps.length ? gaps[gaps.length - 1].toFixed(0) : '-'} ms`);
