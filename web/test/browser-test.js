@@ -173,12 +173,20 @@ async function savingFrames(browser, hands) {
   await page.evaluate(() => window.cardova.resetFigures());
   const put = await page.evaluate(() => window.cardova.saving().bytesPut);
   let wal = 0;
+  const levelUp = (d) => /^button LevelUpCollectButton/m.test(d);
   for (let i = 0; i < hands; i++) {
     await tap(page, 'DealButton');
-    await waitFor(page, 'StandButton', 30);
-    await sleep(2500);
-    await tap(page, 'StandButton');
-    await until(page, (d) => button(d, 'DealButton') && !button(d, 'StandButton'), 'the hand settles', 60);
+    await sleep(3000);
+    // Stand until the hand is over, and collect a new level's reward on the way.
+    for (const end = Date.now() + 60000; ;) {
+      const d = await dump(page);
+      if (button(d, 'LevelUpCollectButton')) await tap(page, 'LevelUpCollectButton');
+      else if (levelUp(d) && button(d, 'CloseButton')) await tap(page, 'CloseButton');
+      else if (button(d, 'StandButton')) await tap(page, 'StandButton');
+      else if (button(d, 'DealButton') && !levelUp(d)) break;
+      if (Date.now() > end) throw new Error(`hand ${i + 1} is not over within 60 s; the screen:\n${d}`);
+      await sleep(800);
+    }
     await sleep(1500);
     wal = Math.max(wal, await page.evaluate(() => { try { return FS.stat('/data/cardova.db-wal').size; } catch (e) { return 0; } }));
   }
