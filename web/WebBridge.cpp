@@ -2,6 +2,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "web/WebGame.h"
 
@@ -67,9 +68,17 @@ EMSCRIPTEN_KEEPALIVE const char* cardova_figures() {
            ",\"slowestPresentMs\":" + std::to_string(f.slowestPresentMs) +
            ",\"slowestPainted\":" + std::to_string(f.slowestPainted) +
            ",\"slowestLabels\":" + std::to_string(f.slowestLabels) + ",\"labelsMade\":" + std::to_string(f.labelsMade) +
-           ",\"picturesPainted\":" + std::to_string(f.picturesPainted) + ",\"frameMs\":[";
-    for (std::size_t i = 0; i < f.frameMs.size(); ++i) text += (i ? "," : "") + std::to_string(f.frameMs[i]);
-    text += "]}";
+           ",\"picturesPainted\":" + std::to_string(f.picturesPainted) +
+           ",\"othersOnlySyncs\":" + std::to_string(f.othersOnlySyncs);
+    auto list = [](std::string& out, const char* name, const std::vector<double>& values) {
+        out += std::string(",\"") + name + "\":[";
+        for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+        out += "]";
+    };
+    list(text, "frameMs", f.frameMs);
+    list(text, "copyMs", f.copyMs);
+    list(text, "savingStepMs", f.savingStepMs);
+    text += "}";
     return text.c_str();
 }
 

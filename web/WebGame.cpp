@@ -138,10 +138,16 @@ void WebGame::frame(double nowMs) {
         dt = std::clamp(static_cast<float>((nowMs - lastMs_) / 1000), 0.0f, kMaxFrame);
     }
     lastMs_ = nowMs;
+    const double stepStart = emscripten_get_now();
     host_.step(dt);
+    const double stepMs = emscripten_get_now() - stepStart;
     ++figures_.framesRun;
-    sync_.afterFrame(engine.prefs().saves());
+    if (sync_.afterFrame(engine.prefs().saves()) && figures_.copyMs.size() < 2000) {
+        figures_.copyMs.push_back(sync_.lastCopyMs());
+        figures_.savingStepMs.push_back(stepMs);
+    }
     figures_.syncs = sync_.syncs();
+    figures_.othersOnlySyncs = sync_.othersOnly();
     if (engine.quitRequested()) {
         closed_ = true;
         js_closed();

@@ -44,6 +44,7 @@ public:
 
     struct Figures {
         int framesAsked = 0, framesRun = 0, framesPresented = 0, syncs = 0;
+        int othersOnlySyncs = 0;  // copies for a frame in which only others than the store wrote
         double lastDrawMs = 0, lastPresentMs = 0, firstFrameMs = -1;
         // The slowest presented frame since the last reset, draw and present together.
         double slowestMs = 0, slowestDrawMs = 0, slowestPresentMs = 0;
@@ -51,6 +52,8 @@ public:
         int labelsMade = 0;           // in presented frames: labels laid out, not painted ahead or kept
         std::vector<double> frameMs;  // each presented frame's draw and present, the first 2000
         int picturesPainted = 0;      // in presented frames: what was not painted ahead or kept
+        // Each saving frame's copy into IndexedDB, and its step (the commit within), the first 2000.
+        std::vector<double> copyMs, savingStepMs;
     };
     const Figures& figures() const { return figures_; }
     void resetFigures() { figures_ = Figures{}; }

@@ -105,12 +105,61 @@ if (typeof window === 'object') (function () {
     memoryOnly(name === 'QuotaExceededError' ? 'Storage is full: nothing more is saved'
                                              : 'Saving has stopped: nothing more is saved');
   }
+  // Every change to the data folder, whoever makes it (the store, the
+  // leaderboard, a damaged file moved aside), counted where the file system
+  // takes it: the frame that made one copies the folder at its end. A change
+  // made between frames (a worker's) asks for a frame to copy it.
+  var folderWrites = 0, copiedWrites = 0, wakeAsked = false, bytesPut = 0;
+  function inData(p) { return typeof p === 'string' && (p === DATA || p.lastIndexOf(DATA + '/', 0) === 0); }
+  function wrote() {
+    folderWrites++;
+    if (wakeAsked) return;
+    wakeAsked = true;
+    setTimeout(function () {
+      wakeAsked = false;
+      if (folderWrites !== copiedWrites && Module.cardovaRunning) _cardova_wake();
+    }, 0);
+  }
+  function countFolderWrites() {
+    var named = function (p) { return [typeof p === 'string' ? p : p && FS.getPath(p)]; };
+    var hooks = {
+      write: function (stream) { return [stream && stream.path]; },
+      ftruncate: function (fd) { var s = FS.getStream(fd); return [s && s.path]; },
+      truncate: named, mknod: named, unlink: named, rmdir: named,  // mknod: every new file and folder
+      rename: function (from, to) { return [from, to]; }
+    };
+    Object.keys(hooks).forEach(function (name) {
+      var real = FS[name];
+      FS[name] = function () {
+        if (hooks[name].apply(null, arguments).some(inData)) wrote();
+        return real.apply(this, arguments);
+      };
+    });
+  }
+  Module.cardovaFolderWrites = function () { return folderWrites; };
+
+  // A path's entry as IDBFS keeps it. A file's bytes are copied out at their
+  // length: a view would have its whole buffer stored, the room the file
+  // keeps to grow in too, and the file keeps that room for its next write.
+  function entryOf(path) {
+    var st = FS.stat(path), entry = {timestamp: st.mtime, mode: st.mode};
+    if (FS.isFile(st.mode)) {
+      var node = FS.lookupPath(path).node, c = node.contents;
+      entry.contents = !c ? new Uint8Array(0) : c.subarray ? c.slice(0, node.usedBytes) : new Uint8Array(c);
+      bytesPut += entry.contents.length;
+    } else if (!FS.isDir(st.mode)) {
+      throw new Error(path + ' is neither a file nor a folder');
+    }
+    return entry;
+  }
+
   // Puts what changed since the last call into IndexedDB, all in one
   // transaction, every request made and the commit asked for before this
   // returns: a tab closed a moment later keeps the frame. IndexedDB applies
   // the transactions in the order they were made, so one need not wait for the last.
   Module.cardovaSaveFolder = function () {
     var db = IDBFS.dbs[DATA];
+    copiedWrites = folderWrites;
     if (!Module.cardovaStorageOk || !db) return;
     var now, put = [], gone = [], tx = null;
     try {
@@ -122,10 +171,7 @@ if (typeof window === 'object') (function () {
       var store = tx.objectStore(IDBFS.DB_STORE_NAME);
       tx.onabort = function () { storageFailed(tx.error); };
       put.sort().forEach(function (path) {  // folders before their files
-        IDBFS.loadLocalEntry(path, function (err, entry) {
-          if (err) throw err;
-          store.put(entry, path);
-        });
+        store.put(entryOf(path), path);
       });
       gone.sort().reverse().forEach(function (path) { store.delete(path); });
       if (tx.commit) tx.commit();
@@ -154,6 +200,7 @@ if (typeof window === 'object') (function () {
           else {
             Module.cardovaStorageOk = true;
             copied = folderNow();
+            countFolderWrites();
           }
           mark('saved games from IndexedDB');
           done();
@@ -397,7 +444,9 @@ if (typeof window === 'object') (function () {
     },
     figures: function () { return JSON.parse(UTF8ToString(_cardova_figures())); },
     resetFigures: function () { _cardova_figures_reset(); },
-    pixelRatio: function () { return ratio; }
+    pixelRatio: function () { return ratio; },
+    // The data folder's writes counted, and the bytes put into IndexedDB.
+    saving: function () { return {writes: folderWrites, bytesPut: bytesPut}; }
   };
 
   if ('serviceWorker' in navigator)

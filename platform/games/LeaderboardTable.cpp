@@ -209,6 +209,7 @@ bool LeaderboardTable::openFile(const std::string& name, std::string& error) {
     // the check that follows the open, before anything is written to it.
     if (sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    keepJournalSmallWhereCopied(raw);
     if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     {
         SqliteStmt hasName = prepareStatement(raw, kHasName);

@@ -218,6 +218,7 @@ SqlitePreferenceStore::Write SqlitePreferenceStore::prepareWrites(std::string& e
     // synchronous=NORMAL with WAL: a commit survives a kill of the game without waiting on the disk.
     if (!exec("PRAGMA journal_mode=WAL", error) || !exec("PRAGMA synchronous=NORMAL", error) || !exec(kSchema, error))
         return failure();
+    keepJournalSmallWhereCopied(db_.get());
     if (!upsert_) {
         upsert_ = prepareStatement(db_.get(), kUpsert);
         if (!upsert_) {

@@ -22,6 +22,16 @@ std::string columnText(sqlite3_stmt* st, int col, std::string_view ifNull) {
     return std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
 }
 
+void keepJournalSmallWhereCopied(sqlite3* db) {
+#if defined(__EMSCRIPTEN__)
+    const std::string sql = "PRAGMA wal_autocheckpoint=" + std::to_string(kCopiedJournalPages) +
+                            "; PRAGMA journal_size_limit=" + std::to_string(kCopiedJournalPages * 4096);
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);  // a larger journal is slower, not wrong
+#else
+    (void)db;
+#endif
+}
+
 int quickCheck(sqlite3* db, std::string& error, const char* table) {
     // quick_check reads every page, so damage shows at open and not mid-game.
     const std::string sql = table ? std::string("PRAGMA quick_check(") + table + ")" : "PRAGMA quick_check";

@@ -25,6 +25,13 @@ SqliteStmt prepareStatement(sqlite3* db, const char* sql);
 // The text of a result column; ifNull when it holds NULL.
 std::string columnText(sqlite3_stmt* st, int col, std::string_view ifNull = {});
 
+// In the browser every file a frame changed is copied whole into IndexedDB at
+// the frame's end, so there the -wal file is folded back into the database
+// every few pages and cut back after, rather than growing to megabytes that
+// each saving frame copies. Elsewhere SQLite's own sizes stand.
+void keepJournalSmallWhereCopied(sqlite3* db);
+inline constexpr int kCopiedJournalPages = 16;
+
 // PRAGMA quick_check of the whole file, or of one table. SQLITE_OK when sound;
 // SQLITE_CORRUPT when the check finds damage ("integrity check failed: ...");
 // otherwise the code of the read that failed, with its message.

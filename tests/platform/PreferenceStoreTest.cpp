@@ -5,13 +5,16 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <unistd.h>
 
 #include "EngineFixture.h"
 #include "StoreFiles.h"
+#include "platform/games/LeaderboardTable.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sqlite/SqliteHandle.h"
 
 namespace fs = std::filesystem;
 using platform::SqlitePreferenceStore;
@@ -215,6 +218,65 @@ TEST_F(StoreTest, SavesCountTheCommitsThatReachedTheFile) {
     memory->setInt("PLAYERCOIN", 5);
     memory->commit();
     EXPECT_EQ(memory->saves(), 0u);
+}
+
+// Both files of the data folder, written a frame at a time for a long session:
+// each keeps its last value across a reopening, and in the browser, where each
+// saving frame copies the changed files whole, the -wal file stays a few pages long.
+TEST_F(StoreTest, ALongSessionKeepsEveryFileWholeWithASmallJournalWhereCopied) {
+    constexpr int kFrames = 300;
+    const std::string padding(700, 'x');  // a hand's worth of changed keys per frame
+    struct Writer {
+        const char* name;
+        fs::path file;
+        std::function<void(int frame)> write;
+        std::function<int()> reopenedValue;
+    };
+    std::unique_ptr<SqlitePreferenceStore> store;
+    std::unique_ptr<platform::LeaderboardTable> board;
+    const Writer writers[] = {
+        {"store", file,
+         [&](int i) {
+             if (!store) store = SqlitePreferenceStore::open(file);
+             store->setInt("PLAYERCOIN", i);
+             store->setString("HISTORY" + std::to_string(i % 7), padding + std::to_string(i));
+             store->commit();
+         },
+         [&] {
+             store.reset();
+             return SqlitePreferenceStore::open(file)->getInt("PLAYERCOIN", -1);
+         }},
+        {"leaderboard", platform::leaderboardFileIn(dir),
+         [&](int i) {
+             if (!board) board = platform::LeaderboardTable::open(platform::leaderboardFileIn(dir));
+             board->report("coins", "player " + std::to_string(i % 40), i, padding);
+         },
+         [&] {
+             board.reset();
+             auto row = platform::LeaderboardTable::open(platform::leaderboardFileIn(dir))->rowOf("coins", "player 19");
+             return row ? static_cast<int>(row->score) : -1;
+         }},
+    };
+    // A commit's pages may come on top of the pages that call for folding back.
+    const std::uintmax_t mostJournal = (platform::kCopiedJournalPages + 16) * (4096 + 24) + 32;
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        fs::path wal = w.file;
+        wal += "-wal";
+        std::uintmax_t largest = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            w.write(i);
+            std::error_code ec;
+            largest = std::max<std::uintmax_t>(largest, fs::file_size(wal, ec));
+        }
+#if defined(__EMSCRIPTEN__)
+        EXPECT_LE(largest, mostJournal);
+#else
+        (void)mostJournal;
+#endif
+        EXPECT_GT(largest, 0u);
+        EXPECT_EQ(w.reopenedValue(), kFrames - 1);  // player 19's last report is the last frame's
+    }
 }
 
 TEST_F(StoreTest, GameCodeReachesTheInstalledStore) {

@@ -156,6 +156,46 @@ async function firstFrame(browser, throttle) {
   return {ms, deal, opening};
 }
 
+// Hands played with the CPU 4x slower from a first visit: each saving frame's
+// copy of the data folder into IndexedDB (its extra time), and the step that
+// committed, next to the step of the frames that saved nothing.
+async function savingFrames(browser, hands) {
+  const context = await browser.newContext({...phone, serviceWorkers: 'block'});
+  watch(context);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(origin + '/?seed=7');
+  await started(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await tap(page, 'PlayButton');
+  await waitFor(page, 'DealButton');
+  await sleep(1000);
+  await page.evaluate(() => window.cardova.resetFigures());
+  const put = await page.evaluate(() => window.cardova.saving().bytesPut);
+  let wal = 0;
+  const levelUp = (d) => /^button LevelUpCollectButton/m.test(d);
+  for (let i = 0; i < hands; i++) {
+    await tap(page, 'DealButton');
+    await sleep(3000);
+    // Stand until the hand is over, and collect a new level's reward on the way.
+    for (const end = Date.now() + 60000; ;) {
+      const d = await dump(page);
+      if (button(d, 'LevelUpCollectButton')) await tap(page, 'LevelUpCollectButton');
+      else if (levelUp(d) && button(d, 'CloseButton')) await tap(page, 'CloseButton');
+      else if (button(d, 'StandButton')) await tap(page, 'StandButton');
+      else if (button(d, 'DealButton') && !levelUp(d)) break;
+      if (Date.now() > end) throw new Error(`hand ${i + 1} is not over within 60 s; the screen:\n${d}`);
+      await sleep(800);
+    }
+    await sleep(1500);
+    wal = Math.max(wal, await page.evaluate(() => { try { return FS.stat('/data/cardova.db-wal').size; } catch (e) { return 0; } }));
+  }
+  const f = await page.evaluate(() => window.cardova.figures());
+  const bytes = (await page.evaluate(() => window.cardova.saving().bytesPut)) - put;
+  await context.close();
+  return {copyMs: f.copyMs, stepMs: f.savingStepMs, bytes, wal};
+}
+
 (async () => {
   await startServer();
   const browser = await chromium.launch({executablePath: chromiumPath, headless: true, args: flags});
@@ -459,6 +499,15 @@ async function firstFrame(browser, throttle) {
     const gaps = slow.deal.gaps.slice().sort((a, b) => a - b);
     figure(`the deal's frame callbacks, CPU 4x slower: ${gaps.filter((g) => g > 25).length} of ${gaps.length} ` +
            `more than 25 ms apart, the longest gap ${gaps.length ? gaps[gaps.length - 1].toFixed(0) : '-'} ms`);
+    const hands = 20, saving = await savingFrames(browser, hands);
+    const sorted = (xs) => xs.slice().sort((a, b) => a - b);
+    const q = (xs, p) => xs.length ? xs[Math.min(xs.length - 1, Math.floor(p * xs.length))].toFixed(1) : '-';
+    const copies = sorted(saving.copyMs), steps = sorted(saving.stepMs);
+    figure(`saving frames over ${hands} hands, CPU 4x slower: ${copies.length} copies into IndexedDB, each frame's copy ` +
+           `median ${q(copies, 0.5)} ms, 90% ${q(copies, 0.9)} ms, slowest ${q(copies, 1)} ms, ` +
+           `${(copies.reduce((a, b) => a + b, 0)).toFixed(0)} ms in all; ${(saving.bytes / 1e6).toFixed(2)} MB put; ` +
+           `their steps (the commit within) median ${q(steps, 0.5)} ms, slowest ${q(steps, 1)} ms; ` +
+           `the store's -wal file at most ${(saving.wal / 1e6).toFixed(2)} MB`);
     stopServer();
   }
   await browser.close();

@@ -317,14 +317,20 @@ module.exports = async function phoneChecks(t) {
       await page.close();
     }
 
-    // --- The tab closed the moment a hand is saved: the next visit has it.
+    // --- The tab killed the moment a hand is saved, as a phone kills it
+    // (no pagehide to save what is left): the next visit has it.
     // The same shuffle as the first hand above, so the same balance is due.
     {
       const c = await context();
       let page = await open(c);
       await tap(page, 'PlayButton');
       let closing = null;
-      await page.exposeBinding('__closeNow', () => { closing = page.close(); });
+      const devtools = await c.newCDPSession(page);
+      const crashed = new Promise((killed) => page.once('crash', killed));
+      await page.exposeBinding('__closeNow', () => {
+        devtools.send('Page.crash').catch(() => {});  // answered by no one: the page is gone
+        closing = crashed;
+      });
       const before = await page.read(() => window.cardova.figures().syncs);
       await waitFor(page, 'DealButton');
       await sleep(600);
@@ -333,13 +339,13 @@ module.exports = async function phoneChecks(t) {
       await sleep(1500);
       const dealt = await page.read(() => window.cardova.figures().syncs);
       // Watch from inside the page: at the first save after the stand the tab
-      // is closed, and the page gets no further turn until it is.
+      // is killed, and the page gets no further turn until it is.
       await page.read((n) => {
         const look = () => {
           if (window.cardova.figures().syncs > n) {
             window.__closeNow();
             const end = performance.now() + 400;
-            while (performance.now() < end) { /* the close arrives meanwhile */ }
+            while (performance.now() < end) { /* the kill arrives meanwhile */ }
             return;
           }
           setTimeout(look, 0);
@@ -350,15 +356,78 @@ module.exports = async function phoneChecks(t) {
       const end = Date.now() + 30000;
       while (!closing && Date.now() < end) await sleep(20);
       if (closing) await closing;
+      await page.close().catch(() => {});
       page = await open(c);
       await tap(page, 'PlayButton');
       await waitFor(page, 'DealButton');
       await sleep(1500);
       const kept = balance(labels(await dump(page)));
-      check('a tab closed right after a hand is saved keeps the hand', !!closing && kept === firstHand.expected,
-            `${closing ? 'closed at the save' : 'no save seen'} (${dealt - before} save(s) at the deal); ` +
+      check('a tab killed right after a hand is saved keeps the hand', !!closing && kept === firstHand.expected,
+            `${closing ? 'killed at the save' : 'no save seen'} (${dealt - before} save(s) at the deal); ` +
             `next visit shows ${kept}, the hand ended on ${firstHand.expected}`);
       await page.close();
+    }
+
+    // --- A write to the data folder by another than the store, made between
+    // frames on an idle home screen, as the leaderboard's own thread writes
+    // (nothing a player does writes the leaderboard alone: each score and
+    // name goes with a commit of the store's). The tab is killed right after
+    // the frame that copied it, as a phone kills a tab, with no
+    // pagehide to save what is left: the next visit's IndexedDB holds it.
+    {
+      const c = await context();
+      let closing = null, devtools = null, crashed = null;
+      await c.exposeBinding('__closeNow', () => {
+        devtools.send('Page.crash').catch(() => {});  // answered by no one: the page is gone
+        closing = crashed;
+      });
+      const page = await open(c);
+      devtools = await c.newCDPSession(page);
+      crashed = new Promise((killed) => page.once('crash', killed));
+      await waitFor(page, 'PlayButton');
+      await sleep(1500);
+      const idle = await page.read(() => window.cardova.figures().framesAsked);
+      await sleep(500);
+      const still = await page.read(() => window.cardova.figures().framesAsked) === idle;
+      const text = 'written by another at ' + Date.now();
+      await page.read((t) => {
+        const n = window.cardova.figures().othersOnlySyncs;
+        FS.writeFile('/data/another-writer.txt', t);
+        const look = () => {
+          if (window.cardova.figures().othersOnlySyncs > n) {
+            window.__closeNow();
+            const end = performance.now() + 400;
+            while (performance.now() < end) { /* the kill arrives meanwhile */ }
+            return;
+          }
+          setTimeout(look, 0);
+        };
+        look();
+      }, text);
+      const end = Date.now() + 10000;
+      while (!closing && Date.now() < end) await sleep(20);
+      if (closing) await closing;
+      await page.close().catch(() => {});
+      // Read from a page of the site that does not run the game.
+      const reader = await c.newPage();
+      await reader.goto(origin + '/manifest.webmanifest');
+      const kept = await reader.evaluate(() => new Promise((done) => {
+        const r = indexedDB.open('/data');
+        r.onerror = () => done('no database');
+        r.onsuccess = () => {
+          const get = r.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/data/another-writer.txt');
+          get.onsuccess = () => {
+            r.result.close();
+            done(get.result && get.result.contents ? new TextDecoder().decode(get.result.contents) : 'not there');
+          };
+          get.onerror = () => done('unreadable');
+        };
+      }));
+      await reader.close();
+      check('a tab killed right after a write to the data folder by another than the store keeps it',
+            still && !!closing && kept === text,
+            `${still ? 'idle home' : 'home not idle'}; ${closing ? 'killed after the frame that copied it' : 'no copy seen within 10 s'}; ` +
+            `next visit's IndexedDB holds "${kept}"`);
     }
   } catch (e) {
     check('the phone services', false, e.message);
