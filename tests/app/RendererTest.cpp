@@ -409,9 +409,9 @@ TEST_F(RendererTest, ARedrawOfTheChangedRectanglesEqualsAFullDraw) {
     }
 }
 
-// An opaque picture over the whole view (the felt) spares clearing the view first. What no
-// opaque picture covers, the bars and anything beside a smaller backdrop, must still be
-// cleared: no pixel of what was on the output before may show.
+// Where an opaque picture falls short of the view (beside a smaller backdrop, or a stretched
+// one the renderer cuts to whole pixels), the view must still be cleared: no pixel of what
+// was on the output before may show. (The bars beside a felt that covers: below.)
 TEST_F(RendererTest, WhatNoOpaquePictureCoversIsClearedAndNothingOldShows) {
     book.add("glass", [](const std::string&, int w, int h) {
         auto s = platform::render::makeSurface(w, h);
@@ -420,13 +420,11 @@ TEST_F(RendererTest, WhatNoOpaquePictureCoversIsClearedAndNothingOldShows) {
     });
     struct Case {
         const char* what;
-        int outputW, outputH;  // 540 x 960 fills the output; wider is letterboxed
+        int outputW, outputH;
         platform::Vec2 backdropAt, backdropSize;
         float backdropScale = 1;  // other than 1: a stretched copy, cut to whole pixels by the renderer
     };
     const Case cases[] = {
-        {"a backdrop over the whole view", 540, 960, {0, 0}, {1080, 1920}},
-        {"a backdrop over the whole view, letterboxed", 640, 960, {0, 0}, {1080, 1920}},
         {"a backdrop over the left half", 540, 960, {-270, 0}, {540, 1920}},
         {"a backdrop off whole pixels, a little short of the view", 540, 960, {0.7f, -0.9f}, {1078.6f, 1918.3f}},
         {"a backdrop scaled a little short of the view", 540, 960, {0, 0}, {1080, 1920}, 0.999f},
