@@ -81,6 +81,21 @@ async function tap(page, name) {
   await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
   return r;
 }
+// A button on a popup that is still growing moves between reading its place and the
+// tap reaching the game (a player taps what the last frame showed): wait until it stays put.
+async function tapWhenStill(page, name, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let last = await waitFor(page, name, seconds);
+  for (;;) {
+    await sleep(100);
+    const r = await waitFor(page, name, seconds);
+    if (r.x === last.x && r.y === last.y && r.width === last.width && r.height === last.height) break;
+    if (Date.now() > end) throw new Error(`${name} did not come to rest within ${seconds} s`);
+    last = r;
+  }
+  await page.touchscreen.tap(last.x + last.width / 2, last.y + last.height / 2);
+  return last;
+}
 const dump = (page) => page.evaluate(() => window.cardova.dump());
 async function until(page, fn, what, seconds = 20) {
   const end = Date.now() + seconds * 1000;
@@ -344,7 +359,7 @@ async function savingFrames(browser, hands) {
     await tap(page, 'SettingsButton');
     await sleep(100);
     await shot(page, 'settings-growing');
-    await tap(page, 'EditNameButton');
+    await tapWhenStill(page, 'EditNameButton');
     const field = await waitFor(page, 'NameField');
     await page.touchscreen.tap(field.x + field.width / 2, field.y + field.height / 2);
     await sleep(200);
