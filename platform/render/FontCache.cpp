@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -31,7 +33,19 @@ TTF_Font* FontCache::open(int pixelSize, int face) {
     auto key = std::make_pair(pixelSize, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     const auto file = dir_ / fileOf(face);
-    FontPtr font(TTF_OpenFont(file.string().c_str(), pixelSize));
+    // Each size is a face of its own, read from the file's bytes kept in memory: FreeType
+    // reads a face in many small pieces, and each read of a file is a call out of the
+    // program in the browser.
+    std::vector<unsigned char>& bytes = bytes_[face];
+    if (bytes.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    FontPtr font;
+    if (!bytes.empty())
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+    else
+        SDL_SetError("cannot read it");
     if (!font) {
         std::error_code ec;
         missing_[face] = !std::filesystem::exists(file, ec);

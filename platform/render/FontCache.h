@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/SdlHandles.h"
 
@@ -31,7 +32,8 @@ private:
     TTF_Font* open(int pixelSize, int face);
 
     std::filesystem::path dir_;
-    std::map<std::pair<int, int>, FontPtr> fonts_;  // by size and face
+    std::array<std::vector<unsigned char>, kFaces> bytes_;  // each face's file, read once; outlives fonts_
+    std::map<std::pair<int, int>, FontPtr> fonts_;         // by size and face
     std::array<bool, kFaces> missing_{};            // its file is not there
     std::array<bool, kFaces> reported_{};
     bool libraryFailed_ = false;
