@@ -69,10 +69,12 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/BrowserSvgDeck\\.cpp$")
 add_executable(cardova ${WEB_SOURCES})
 target_link_libraries(cardova PRIVATE cardova_app)
-# In the page no worker is made before main: page.js makes the pool once the
-# first frame is shown, and a thread started before its worker has loaded
+# In the page three workers, as many as the threads started before the first
+# frame, are made at once (a slow network leaves the page's thread idle then)
+# and load the program only once the first frame is shown (page.js, which then
+# makes the rest of the pool); a thread started before its worker has loaded
 # runs once it has.
-target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_SIZE=0 -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
+target_link_options(cardova PRIVATE ${WEB_LINK} -sPTHREAD_POOL_SIZE=3 -sPTHREAD_POOL_DELAY_LOAD=1 -sENVIRONMENT=web,worker -sFETCH=1 -lidbfs.js
                     -sMODULARIZE=0 -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8,FS,IDBFS,ENV,addRunDependency,removeRunDependency]
                     -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
                     --pre-js ${CMAKE_SOURCE_DIR}/web/page.js

@@ -265,9 +265,10 @@ if (typeof window === 'object') (function () {
   });
   // --- The program's threads. Each thread's worker loads the whole program,
   // a tenth of a second of a core, which before the first frame would only
-  // slow it: the workers of the threads started until then load once it is
-  // shown (or after a while, for a hidden tab that draws nothing), and the
-  // rest of the pool is made then, loaded before the threads to come need it.
+  // slow it: the workers made with the program (those of the threads started
+  // before the first frame) load once it is shown (or after a while, for a
+  // hidden tab that draws nothing), and the rest of the pool is made then,
+  // loaded before the threads to come need it.
   var THREAD_POOL = 6;  // the most threads the game runs at once
   var THREADS_HELD_MS = 3000;
   var heldThreads = [];

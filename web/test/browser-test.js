@@ -218,6 +218,9 @@ async function savingFrames(browser, hands) {
   watch(context);
   let page = await context.newPage();
   page.on('console', (m) => { if (/cardova|error/i.test(m.text())) console.log('  page: ' + m.text()); });
+  // When the program is read: by the page, then by each thread's worker as it loads.
+  const programReads = [];
+  page.on('request', (r) => { if (/\/cardova\.js$/.test(r.url())) programReads.push(Date.now()); });
   let coins = null;
   try {
     await page.goto(origin + '/?seed=2');  // this shuffle wins the hand by standing
@@ -265,14 +268,11 @@ async function savingFrames(browser, hands) {
     // A thread's worker loads the whole program: none is loaded before the
     // first frame, and once it is shown the pool is made, ready for the game's threads.
     await sleep(1000);
-    const threadWorkers = await page.evaluate(() => ({
-      first: window.cardova.firstFrame,
-      loads: performance.getEntriesByType('resource').filter((e) => /\/cardova\.worker\.js$/.test(e.name))
-        .map((e) => Math.round(e.startTime)),
-    }));
-    check('no thread worker loads before the first frame, and the pool is made after it',
-          threadWorkers.loads.length >= 6 && threadWorkers.loads.every((t) => t >= threadWorkers.first),
-          `first frame at ${threadWorkers.first.toFixed(0)} ms; ${threadWorkers.loads.length} workers loaded, at ${threadWorkers.loads.join(', ')} ms`);
+    const shownAt = await page.evaluate(() => performance.timeOrigin + window.cardova.firstFrame);
+    const loads = programReads.slice(1).map((t) => Math.round(t - shownAt));
+    check('no thread worker loads the program before the first frame, and the pool is made after it',
+          loads.length >= 6 && loads.every((t) => t >= 0),
+          `${loads.length} workers read the program, at ${loads.join(', ')} ms from the first frame`);
 
     // Idle home: no frames asked for, next to no CPU.
     if (withFigures) {
