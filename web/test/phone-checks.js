@@ -79,6 +79,22 @@ module.exports = async function phoneChecks(t) {
     await poll(() => page.read(() => !!window.cardova && window.cardova.firstFrame > 0), 60, 'the first frame');
     return page;
   };
+  // Kills the tab (through the page's __closeNow) at the first moment the page's figure
+  // `counter` passes `n`, watched from inside the page, which gets no further turn until
+  // the kill arrives. `write` (a path and its text) is written into the data folder first.
+  const killWhenPassed = (page, counter, n, write = null) => page.read(({counter, n, write}) => {
+    if (write) FS.writeFile(write[0], write[1]);
+    const look = () => {
+      if (window.cardova.figures()[counter] > n) {
+        window.__closeNow();
+        const end = performance.now() + 400;
+        while (performance.now() < end) { /* the kill arrives meanwhile */ }
+        return;
+      }
+      setTimeout(look, 0);
+    };
+    look();
+  }, {counter, n, write});
   const note = (page) => page.read(() => {
     const l = document.getElementById('cardova-line');
     return l.hidden ? '' : l.textContent;
@@ -338,20 +354,8 @@ module.exports = async function phoneChecks(t) {
       await waitFor(page, 'StandButton');
       await sleep(1500);
       const dealt = await page.read(() => window.cardova.figures().syncs);
-      // Watch from inside the page: at the first save after the stand the tab
-      // is killed, and the page gets no further turn until it is.
-      await page.read((n) => {
-        const look = () => {
-          if (window.cardova.figures().syncs > n) {
-            window.__closeNow();
-            const end = performance.now() + 400;
-            while (performance.now() < end) { /* the kill arrives meanwhile */ }
-            return;
-          }
-          setTimeout(look, 0);
-        };
-        look();
-      }, dealt);
+      // At the first save after the stand the tab is killed.
+      await killWhenPassed(page, 'syncs', dealt);
       await tap(page, 'StandButton');
       const end = Date.now() + 30000;
       while (!closing && Date.now() < end) await sleep(20);
@@ -390,20 +394,9 @@ module.exports = async function phoneChecks(t) {
       await sleep(500);
       const still = await page.read(() => window.cardova.figures().framesAsked) === idle;
       const text = 'written by another at ' + Date.now();
-      await page.read((t) => {
-        const n = window.cardova.figures().othersOnlySyncs;
-        FS.writeFile('/data/another-writer.txt', t);
-        const look = () => {
-          if (window.cardova.figures().othersOnlySyncs > n) {
-            window.__closeNow();
-            const end = performance.now() + 400;
-            while (performance.now() < end) { /* the kill arrives meanwhile */ }
-            return;
-          }
-          setTimeout(look, 0);
-        };
-        look();
-      }, text);
+      // The home screen is idle: the count moves only with this write's copy.
+      const copied = await page.read(() => window.cardova.figures().othersOnlySyncs);
+      await killWhenPassed(page, 'othersOnlySyncs', copied, ['/data/another-writer.txt', text]);
       const end = Date.now() + 10000;
       while (!closing && Date.now() < end) await sleep(20);
       if (closing) await closing;
